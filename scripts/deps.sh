@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the guide needs, only those that are missing.
+# Usage: deps.sh build   (what building and running the guide needs)
+#        deps.sh test    (that, plus what the test suite and benchmarks drive)
+set -euo pipefail
+
+build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsndfile1-dev
+            libgl-dev fonts-liberation)
+test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils
+           at-spi2-core python3-pyatspi dbus-x11 sox
+           libx11-dev libxdamage-dev libxfixes-dev libxres-dev make gcc)
+
+want=("${build_pkgs[@]}")
+[ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

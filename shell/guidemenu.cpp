@@ -1,0 +1,416 @@
+#include "guidemenu.h"
+
+#include "Unit2.h"
+#include "palette.h"
+#include "panel.h"
+
+#include "media/bitmap.h"
+#include "media/messagebox.h"
+#include "media/picturebox.h"
+#include "media/programfolder.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+// The credits line: "Made by: ", the author, 8 blanks, "Thanks to: ", the two
+// thanked, 8 blanks. It is only ever turned, so its length never changes.
+const char* const creditsLine = "Made by: Ostrevan        Thanks to: Palidor and Kemvaris        ";
+
+// The items the topic list holds before the first page is built: the same
+// as the topic list of "About".
+const char* const initialTopics[] = {"About", "Keys", "Function Keys", "Standard Moves",
+                                     "Commands", "Hostages"};
+
+constexpr int itemHeight = 13;
+constexpr int marqueeIntervalMs = 100;
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// List items 13 pixels high, in the opened list too.
+class ItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), itemHeight};
+    }
+};
+
+void paintAs(QWidget* widget, const QColor& background, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        palette.setColor(role, background);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Highlight, guide::textBlue);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    widget->setPalette(palette);
+}
+
+QComboBox* makeList(QWidget* parent, const char* name, const QString& tip, QRect bounds)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(bounds);
+    list->setEditable(false);
+    list->setMaxVisibleItems(99);
+    list->setFont(guide::sansFont());
+    list->setToolTip(tip);
+    list->setAccessibleName(tip);
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->setItemDelegate(new ItemDelegate(list));
+    paintAs(list, guide::panelBlue, guide::textBlue);
+    paintAs(list->view(), guide::panelBlue, guide::textBlue);
+    return list;
+}
+
+bool isNavigationKey(const QKeyEvent* key)
+{
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return !(key->modifiers() & Qt::AltModifier);
+    default:
+        // Typing an item's first letter.
+        return !key->text().isEmpty() && key->text().at(0).isLetterOrNumber();
+    }
+}
+
+}  // namespace
+
+Tform1::Tform1() : Tform1(Services{}) {}
+
+Tform1::Tform1(Services services)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint),
+      MediaPlayer1(services.audio ? services.audio : media::MediaPlayer::EngineSource(media::moduleAudioEngine)),
+      services_(std::move(services)),
+      marquee_(QString::fromLatin1(creditsLine))
+{
+    if (!services_.messages) {
+        ownMessages_ = std::make_unique<media::ModalMessageBox>();
+        services_.messages = ownMessages_.get();
+    }
+    if (!services_.programFolder)
+        services_.programFolder = media::programFolder;
+    if (!services_.preloadAudio)
+        services_.preloadAudio = media::preloadAudio;
+
+    setObjectName(QStringLiteral("form1"));
+    setWindowTitle(QStringLiteral("Brawlmere 2  Character Guide"));
+    setFixedSize(258, 417);
+    setAutoFillBackground(true);
+    paintAs(this, guide::windowBlue, guide::textBlue);
+    buildControls();
+    FormCreate();
+}
+
+Tform1::~Tform1() = default;
+
+void Tform1::buildControls()
+{
+    // Creation order is the order of the window's components.
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 216, 241, 177);
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFocusPolicy(Qt::ClickFocus);  // takes the focus when clicked; not in the Tab chain
+    Memo1->setFont(guide::sansFont());
+    Memo1->document()->setDocumentMargin(2);
+    Memo1->setAccessibleName(QStringLiteral("Page"));
+    paintAs(Memo1, guide::windowBlue, guide::textBlue);
+
+    Panel1 = new BevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 35, 241, 150);
+    Panel1->setBevel(BevelPanel::Bevel::Lowered);
+    Panel1->setColors(guide::panelBlue, guide::textBlue);
+    Panel1->setFont(guide::sansFont());
+
+    Image1 = new media::PictureBox(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(1, 0, 239, 149);
+    Image1->setTransparent(true);
+
+    scrollpanel = new BevelPanel(this);
+    scrollpanel->setObjectName(QStringLiteral("scrollpanel"));
+    scrollpanel->setGeometry(0, 398, 258, 19);
+    scrollpanel->setBevel(BevelPanel::Bevel::Lowered);
+    scrollpanel->setColors(guide::panelBlue, guide::textBlue);
+    scrollpanel->setFont(guide::monoFont());
+
+    chars = makeList(this, "chars", QStringLiteral("Characters"), {8, 8, 121, 21});
+    for (const content::RosterEntry& entry : content::roster())
+        chars->addItem(latin1(entry.name));
+
+    attacks = makeList(this, "attacks", QStringLiteral("Attacks"), {136, 8, 113, 21});
+    for (const char* topic : initialTopics)
+        attacks->addItem(QString::fromLatin1(topic));
+
+    Panel2 = new PressablePanel(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(8, 192, 241, 17);
+    Panel2->setColors(guide::windowBlue, guide::textBlue);
+    Panel2->setFont(guide::sansFont());
+    Panel2->setCaption(QStringLiteral("Brawlmere Character Guide v1.9"));
+    Panel2->setToolTip(QStringLiteral("Info"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(marqueeIntervalMs);
+
+    // Only the user's choices run the handlers: `activated` is not raised
+    // for changes the program makes.
+    connect(chars, &QComboBox::activated, this, [this] { charsClick(); });
+    connect(attacks, &QComboBox::activated, this, [this] { attacksClick(); });
+    connect(Panel2, &PressablePanel::mouseDown, this, &Tform1::Panel2MouseDown);
+    connect(Panel2, &PressablePanel::mouseUp, this, &Tform1::Panel2MouseUp);
+    connect(Panel2, &PressablePanel::clicked, this, &Tform1::Panel2Click);
+    connect(Timer1, &QTimer::timeout, this, &Tform1::Timer1Timer);
+    Timer1->start();
+
+    setTabOrder(chars, attacks);
+}
+
+void Tform1::FormCreate()
+{
+    // Esc ends the program from either list (opened or closed) and from the
+    // text pane.
+    for (QObject* child : children()) {
+        if (auto* list = qobject_cast<QComboBox*>(child))
+            bindListKeys(list);
+        else if (qobject_cast<QPlainTextEdit*>(child))
+            child->installEventFilter(this);
+    }
+    chars->setCurrentIndex(0);
+    loadchar(QStringLiteral("About"));
+}
+
+void Tform1::bindListKeys(QComboBox* list)
+{
+    list->installEventFilter(this);
+    // The opened list is a view in a popup of its own.
+    list->view()->installEventFilter(this);
+}
+
+bool Tform1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || inPopupKey_)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FormKeyPress(watched, key))
+        return true;
+    for (QComboBox* list : {chars, attacks}) {
+        if (watched == list->view() && isNavigationKey(key))
+            return popupKey(list, watched, key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Tform1::FormKeyPress(QObject* /*sender*/, QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Escape)
+        return false;
+    close();
+    return true;
+}
+
+// A keyboard step in the opened list is a choice of its own, as it is in the
+// closed list: let the view move, then choose the item it moved to.
+bool Tform1::popupKey(QComboBox* list, QObject* view, QKeyEvent* key)
+{
+    const int before = list->view()->currentIndex().row();
+    inPopupKey_ = true;
+    QCoreApplication::sendEvent(view, key);
+    inPopupKey_ = false;
+    const int after = list->view()->currentIndex().row();
+    if (after >= 0 && after != before) {
+        list->setCurrentIndex(after);
+        if (list == chars)
+            charsClick();
+        else
+            attacksClick();
+        // A rebuilt topic list shows its selection in the opened view too.
+        if (list->view()->isVisible())
+            list->view()->setCurrentIndex(list->model()->index(list->currentIndex(), 0));
+    }
+    return true;
+}
+
+QString Tform1::folder() const
+{
+    return services_.programFolder();
+}
+
+void Tform1::showMessage(const QString& text)
+{
+    services_.messages->show(text);
+}
+
+void Tform1::playSelectionSound(const QString& soundFile, const QString& message)
+{
+    bool started = false;
+    try {
+        MediaPlayer1.setFileName(media::resolvePath(folder(), soundFile));
+        started = MediaPlayer1.open() && MediaPlayer1.play();
+    } catch (const std::exception&) {
+        started = false;
+    }
+    if (!started)
+        showMessage(message);
+}
+
+void Tform1::charsClick()
+{
+    playSelectionSound(QStringLiteral("audio\\sel1.wav"), QStringLiteral("Couldn't find sel1.wav"));
+    loadchar(chars->currentText());
+}
+
+void Tform1::loadchar(const QString& name)
+{
+    const QByteArray key = name.toLatin1();
+    const std::string_view entry(key.constData(), static_cast<size_t>(key.size()));
+    Memo1->clear();
+    Image1->setTransparent(false);
+    loadPicture(content::portraitPath(entry), content::portraitMessage(entry));
+    attacks->clear();
+    attacks->addItem(name);
+    content::writeOverview(entry, *this);
+    attacks->setCurrentIndex(0);
+}
+
+void Tform1::attacksClick()
+{
+    playSelectionSound(QStringLiteral("audio\\sel2.wav"), QStringLiteral("Couldn't find sel2.wav"));
+    Memo1->clear();
+    if (attacks->currentText() != chars->currentText())
+        Image1->setTransparent(true);
+    else
+        loadchar(chars->currentText());
+    const QByteArray entry = chars->currentText().toLatin1();
+    const QByteArray topic = attacks->currentText().toLatin1();
+    content::writeTopicPage({entry.constData(), static_cast<size_t>(entry.size())},
+                            {topic.constData(), static_cast<size_t>(topic.size())}, *this);
+}
+
+void Tform1::Timer1Timer()
+{
+    marquee_ = marquee_.mid(1) + marquee_.left(1);
+    scrollpanel->setCaption(marquee_);
+}
+
+TForm2* Tform1::infoWindow()
+{
+    if (!info_) {
+        info_ = std::make_unique<TForm2>(this);
+        info_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return info_.get();
+}
+
+void Tform1::Panel2Click()
+{
+    infoWindow()->showInfo();
+}
+
+void Tform1::Panel2MouseDown()
+{
+    Panel2->setBevel(BevelPanel::Bevel::Lowered);
+}
+
+void Tform1::Panel2MouseUp()
+{
+    Panel2->setBevel(BevelPanel::Bevel::Raised);
+}
+
+void Tform1::showEvent(QShowEvent* event)
+{
+    // In the middle of the screen when first shown; placed by the program
+    // itself, so that it is right with or without a window manager.
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void Tform1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, &Tform1::afterFirstPaint);
+    }
+}
+
+// What can wait until the window is on screen: the audio module and the
+// Info window.
+void Tform1::afterFirstPaint()
+{
+    services_.preloadAudio();
+    infoWindow();
+}
+
+// Writing pages: the content writes through these.
+
+void Tform1::addTopic(std::string_view topic)
+{
+    attacks->addItem(latin1(topic));
+}
+
+void Tform1::addLine(std::string_view text, bool blankAfter)
+{
+    Memo1->appendPlainText(latin1(text));
+    if (blankAfter)
+        Memo1->appendPlainText(QString());
+    // The insertion point stays at the end of the text and in view.
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->ensureCursorVisible();
+}
+
+void Tform1::loadPicture(std::string_view relativePath, std::string_view message)
+{
+    bool loaded = false;
+    try {
+        const QString path = media::resolvePath(folder(), latin1(relativePath));
+        if (std::optional<media::Picture> picture = media::readBitmap(path)) {
+            Image1->setPicture(*picture);
+            loaded = true;
+        }
+    } catch (const std::exception&) {
+        loaded = false;
+    }
+    if (!loaded)
+        showMessage(latin1(message));
+}
+
+void Tform1::setTransparent(bool on)
+{
+    Image1->setTransparent(on);
+}

@@ -1,0 +1,18 @@
+// The guide's colours and fonts, shared by both windows.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+namespace guide {
+
+inline const QColor windowBlue{16, 32, 96};
+inline const QColor panelBlue{16, 32, 104};
+inline const QColor textBlue{80, 119, 208};
+
+// The sans-serif face at 11-pixel character height, and the fixed-pitch face
+// of the marquee at the same height.
+QFont sansFont();
+QFont monoFont();
+
+}  // namespace guide

@@ -1,0 +1,53 @@
+// A panel as the guide draws it: a filled rectangle with a 1-pixel raised or
+// lowered outer bevel and a caption drawn in one line, centred, clipped to a
+// one-line band in the middle. Used for the picture panel, the marquee strip
+// and the caption and Close strips.
+#pragma once
+
+#include <QWidget>
+
+class BevelPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bevel { Raised, Lowered };
+
+    explicit BevelPanel(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
+
+    void setBevel(Bevel bevel);
+    Bevel bevel() const { return bevel_; }
+
+    void setColors(const QColor& background, const QColor& text);
+
+signals:
+    void captionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_ = QStringLiteral(" ");
+    Bevel bevel_ = Bevel::Raised;
+    QColor background_;
+    QColor text_;
+};
+
+// A panel that looks pushed in while a mouse button is held on it and runs
+// its click action on a left click (press and release on the strip).
+class PressablePanel : public BevelPanel {
+    Q_OBJECT
+public:
+    explicit PressablePanel(QWidget* parent = nullptr);
+
+signals:
+    void mouseDown();  // any button pressed on the strip
+    void mouseUp();    // a button released on the strip (the left one wherever it is)
+    void clicked();    // a left click; emitted before mouseUp
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

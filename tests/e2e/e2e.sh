@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# End-to-end checks of the built guide on a private Xvfb, with no window
+# manager: usage e2e.sh CASE BIN_DIR
+set -euo pipefail
+case_name=$1
+bin=$(cd "$2" && pwd)
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A private X server; its display number comes back on a pipe.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+# No sound server unless a case starts one: choices are silent.
+export PULSE_SERVER="unix:$work/no-such-socket"
+
+main_title='^Brawlmere 2  Character Guide$'
+
+# Copies the program to a folder of its own, so a case can take files away.
+copy_program() {
+  mkdir -p "$work/prog"
+  cp -r "$bin"/. "$work/prog/"
+  prog="$work/prog/guide"
+}
+prog="$bin/guide"
+
+start_guide() {
+  (cd / && exec "$prog" >"$work/guide.log" 2>&1) &
+  guide_pid=$!
+  pids+=("$guide_pid")
+}
+
+# Waits for a visible window whose name matches; prints its id.
+wait_window() {
+  local pattern=$1 id
+  for _ in $(seq 200); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$guide_pid" 2>/dev/null || fail "the guide exited while waiting for '$pattern': $(cat "$work/guide.log")"
+    sleep 0.05
+  done
+  fail "no window '$pattern'"
+}
+
+no_window() {
+  local pattern=$1
+  sleep "${2:-0.5}"
+  [ -z "$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)" ] || fail "unexpected window '$pattern'"
+}
+
+geometry() {  # prints "X Y W H" of a window
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+press() {  # press KEY in window ID
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.1
+  xdotool key "$2"
+  sleep 0.3
+}
+
+expect_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$guide_pid" 2>/dev/null || { wait "$guide_pid"; return $?; }
+    sleep 0.05
+  done
+  fail "the guide did not end"
+}
+
+case $case_name in
+starts)
+  start_guide
+  win=$(wait_window "$main_title")
+  read -r x y w h <<<"$(geometry "$win")"
+  [ "$w $h" = "258 417" ] || fail "client area $w x $h"
+  [ "$x $y" = "$(( (1024 - 258) / 2 )) $(( (768 - 417) / 2 ))" ] || fail "not centred: $x,$y"
+  no_window '^Guide$'
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
+keyboard)
+  start_guide
+  win=$(wait_window "$main_title")
+  for _ in $(seq 30); do xdotool windowfocus "$win"; xdotool key Down; done
+  sleep 0.5
+  no_window '^Guide$' 0.2
+  press "$win" Tab
+  press "$win" Down
+  kill -0 "$guide_pid" || fail "the guide ended"
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
+no-pictures)
+  copy_program
+  rm -rf "$work/prog/pics"
+  start_guide
+  box=$(wait_window '^Guide$')
+  no_window "$main_title" 0.2   # the About message comes before the main window
+  press "$box" Return
+  win=$(wait_window "$main_title")
+  no_window '^Guide$' 0.3
+  press "$win" Down
+  box=$(wait_window '^Guide$')
+  press "$box" Return
+  no_window '^Guide$' 0.3
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
+no-sound-file)
+  copy_program
+  rm "$work/prog/audio/sel1.wav"
+  start_guide
+  win=$(wait_window "$main_title")
+  no_window '^Guide$' 0.3       # no sound at start-up
+  press "$win" Down
+  box=$(wait_window '^Guide$')
+  press "$box" Return
+  no_window '^Guide$' 0.3
+  press "$win" Tab
+  press "$win" Down               # topic choices still have their sound
+  no_window '^Guide$' 0.3
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
+no-sound-server)
+  start_guide
+  win=$(wait_window "$main_title")
+  for key in Down Down Tab Down Down; do press "$win" $key; done
+  no_window '^Guide$' 0.2
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
+info-window)
+  start_guide
+  win=$(wait_window "$main_title")
+  read -r x y w h <<<"$(geometry "$win")"
+  xdotool mousemove $((x + 8 + 120)) $((y + 192 + 8)) click 1
+  info=$(wait_window '^Info$')
+  read -r ix iy iw ih <<<"$(geometry "$info")"
+  [ "$iw $ih" = "199 168" ] || fail "Info client area $iw x $ih"
+  [ "$ix $iy" = "$(( x + (258 - 199) / 2 )) $(( y + (417 - 168) / 2 ))" ] || fail "Info not centred over the main window: $ix,$iy"
+  press "$info" Escape            # Esc in the Info window does nothing
+  wait_window '^Info$' >/dev/null
+  kill -0 "$guide_pid" || fail "Esc in the Info window ended the guide"
+  xdotool mousemove $((ix + 56 + 60)) $((iy + 136 + 12)) click 1
+  no_window '^Info$' 0.3
+  xdotool mousemove $((x + 8 + 120)) $((y + 192 + 8)) click 1
+  info=$(wait_window '^Info$')
+  [ "$(geometry "$info" | cut -d' ' -f1-2)" = "$ix $iy" ] || fail "Info moved on its second showing"
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
+screen-reader)
+  command -v dbus-run-session >/dev/null || fail "dbus-run-session missing"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+  dbus-run-session -- bash -c '
+    set -e
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    sleep 1
+    (cd / && exec "'"$prog"'") >"'"$work"'/guide.log" 2>&1 &
+    g=$!
+    /usr/bin/python3 "'"$(dirname "$0")"'/a11y.py"; rc=$?
+    kill $g 2>/dev/null || true
+    exit $rc
+  '
+  ;;
+*)
+  fail "unknown case $case_name"
+  ;;
+esac
+echo "PASS: $case_name"
