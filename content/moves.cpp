@@ -24,7 +24,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "to knock a foe across the screen.", prefixed},
     {"Vorn", "Shoulder Charge", "vosc.bmp", "Costs: (0mp + ...)", "Input method: D + > + J", none,
      "Vorn charges forward shoulder first and bowls over whoever stands in his way. It costs "
-     "no mana to start, so it is a cheap way to reach a foe at range.", prefixed},
+     "no mana to start, so use it freely to close in on a foe.", prefixed},
 
     {"Rasmod", "Spark Bolt", "rasb.bmp", "Costs: (10mp)", "Input method: D + > + A", none,
      "Rasmod hurls a powerful bolt of energy straight ahead. Use it on enemies who keep their "
@@ -205,8 +205,8 @@ constexpr std::array<MovePage, 78> pages = {{
      "Brunmar hurls a bolt of energy straight ahead. It is his main weapon at range.",
      prefixed},
     {"Brunmar", "Sweep", "brs.bmp", "Costs: (15mp)", "Input method: D + v + A", none,
-     "Brunmar sweeps his leg low and knocks over the enemies in front of him. Good for freeing "
-     "himself when foes close in.", prefixed},
+     "Brunmar sweeps his leg low and knocks over the enemies in front of him. Good for breaking "
+     "free when foes close in.", prefixed},
     {"Brunmar", "Wyrm Fist", "brwf.bmp", "Costs: (35mp)", "Input method: D + > + J", none,
      "Brunmar's fist flies forward in the shape of a wyrm and strikes every enemy in its path. "
      "His strongest attack at range.", prefixed},
@@ -255,12 +255,12 @@ constexpr std::array<MovePage, 78> pages = {{
      "keep foes at bay.", prefixed},
     {"Lazarre", "Bone Burst", "labb.bmp", "Costs: (2mp + ...)", "Input method: D + > + A ( + A...)",
      none,
-     "Lazarre fires a burst of bones at his enemy. Press A again and again to keep firing.",
-     prefixed},
+     "Lazarre fires a burst of bones at his enemy. Press A again and again to keep firing; "
+     "every further burst costs a little more mana.", prefixed},
     {"Lazarre", "Echo Form", "laef.bmp", "Costs: (5mp)", "Input method: D + J + A ( + J...)",
      CONTINUED "RUN + D ( + J...)",
-     "Lazarre splits into echoes of himself that rush at the enemy. Press J again to send out "
-     "more echoes.", prefixed},
+     "Lazarre splits into echoes of himself that rush at the enemy; you can also start it "
+     "while running. Press J again to send out more echoes.", prefixed},
     {"Lazarre", "Grand Rupture", "lagr.bmp", "Costs: (50mp)", "Input method: D + v + J", none,
      "The ground ruptures around Lazarre and hurls every enemy near him into the air. His "
      "strongest spell: use it when you are surrounded.", prefixed},

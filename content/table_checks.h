@@ -1,5 +1,6 @@
 // Compile-time checks shared by the content tables: a table that uses a key
-// twice, or names a topic page that cannot be chosen, fails the build.
+// twice, splits an entry's block or ends a page with an empty line fails the
+// build.
 #pragma once
 
 #include "content/content.h"

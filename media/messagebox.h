@@ -22,7 +22,7 @@ public:
 
 // The application title: the program file's name without its folder and
 // without everything from its first dot on, every character after the first
-// in lower case ("guide" gives "Guide").
+// in lower case ("GUIDE.EXE" gives "Guide", "guide" stays "guide").
 QString applicationTitle();
 QString applicationTitleFor(const QString& programFileName);
 

@@ -1,1 +1,89 @@
-// placeholder
+// The program folder and the mapping of the guide's backslash paths onto a
+// case-sensitive file system.
+#include "programfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace media {
+
+namespace {
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+// The entry of directory whose name equals component without regard to case,
+// or an empty string. Only called when the exact name is missing.
+QString matchIgnoringCase(const QString& directory, const QString& component)
+{
+    const QStringList names = QDir(directory).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        if (name.compare(component, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return {};
+}
+
+
+}  // namespace
+
+QString programFolder()
+{
+#ifdef Q_OS_LINUX
+    // Read anew on every call, so a moved program finds its files beside it.
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    if (!exe.isEmpty()) {
+        const QString folder = QFileInfo(exe).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return withSlash(folder);
+    }
+#endif
+    if (QCoreApplication::instance())
+        return withSlash(QCoreApplication::applicationDirPath());
+    return withSlash(QDir::currentPath());
+}
+
+QString resolvePath(const QString& folder, QStringView relativePath)
+{
+    QString relative = relativePath.toString();
+    relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString base = folder.isEmpty() ? folder : withSlash(folder);
+
+    // An absolute path, or one that climbs out of the folder, is not looked up
+    // at all: the empty name makes every open fail as for a missing file.
+    if (relative.startsWith(QLatin1Char('/')))
+        return {};
+    const QStringList components = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& component : components) {
+        if (component == QLatin1String(".."))
+            return {};
+    }
+
+    const QString exact = base + components.join(QLatin1Char('/'));
+    if (components.isEmpty() || QFileInfo::exists(exact))
+        return exact;
+
+    QString resolved = base;
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const QString& component = components[i];
+        QString name = component;
+        if (!QFileInfo::exists(resolved + component)) {
+            name = matchIgnoringCase(resolved.isEmpty() ? QStringLiteral(".") : resolved, component);
+            if (name.isEmpty())
+                return exact;
+        }
+        resolved += name;
+        if (i + 1 < components.size())
+            resolved += QLatin1Char('/');
+    }
+    return resolved;
+}
+
+}  // namespace media

@@ -14,7 +14,8 @@ QString programFolder();
 // onto this file system below folder. Where the exact name is missing, each
 // component is matched without regard to case, as on the guide's original
 // platform. Returns the exact path when nothing matches, so that the caller's
-// open fails as for a missing file.
+// open fails as for a missing file; returns an empty name for an absolute path
+// or one with a ".." component, which must not leave the folder.
 QString resolvePath(const QString& folder, QStringView relativePath);
 
 }  // namespace media

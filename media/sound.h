@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace media {
 
@@ -29,6 +30,11 @@ public:
 // time after the first paint, so that the first choice does not wait for it.
 AudioEngine* moduleAudioEngine();
 void preloadAudio();
+
+// Loads the audio module file at modulePath and creates an engine of it;
+// nullptr when the file is missing, is not a library or lacks the engine
+// factory. The module stays loaded to the end of the run.
+std::unique_ptr<AudioEngine> loadAudioEngine(const QString& modulePath);
 
 // MediaPlayer1: set the file name, open, play, in that order for each choice.
 class MediaPlayer {

@@ -4,12 +4,15 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 class QPlainTextEdit;
-class QLabel;
 class PressablePanel;
+namespace media {
+class PictureBox;
+}
 
 class TForm2 : public QDialog {
     Q_OBJECT
@@ -18,7 +21,7 @@ public:
     explicit TForm2(QWidget* mainWindow);
 
     QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Image1 = nullptr;
+    media::PictureBox* Image1 = nullptr;  // the logo, drawn transparent
     PressablePanel* Panel1 = nullptr;
 
     // Shows the window and brings it to the front; on its first showing only,
@@ -38,6 +41,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* mainWindow_;
+    QPointer<QWidget> mainWindow_;
     bool placed_ = false;
 };

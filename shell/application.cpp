@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "accessible.h"
+
 #include "media/messagebox.h"
 
 #include <QHelpEvent>
@@ -41,6 +43,7 @@ GuideApplication::GuideApplication(int& argc, char** argv) : QApplication(argc, 
     auto* style = new GuideStyle;
     setStyle(style);
     setPalette(style->standardPalette());
+    installListAccessibility();
 }
 
 void GuideApplication::reportError(const QString& text)

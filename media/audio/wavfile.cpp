@@ -6,6 +6,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace media {
@@ -20,6 +21,13 @@ bool isWavContainer(int format)
 {
     const int type = format & SF_FORMAT_TYPEMASK;
     return type == SF_FORMAT_WAV || type == SF_FORMAT_WAVEX;
+}
+
+std::int16_t toInt16(float x)
+{
+    if (!(x == x))
+        return 0;  // NaN
+    return std::int16_t(std::lrint(std::clamp(x * 32768.0f, -32768.0f, 32767.0f)));
 }
 
 }  // namespace
@@ -43,25 +51,25 @@ std::optional<PcmSound> decodeWav(const QString& path)
     if (info.frames > maxFrames)
         return std::nullopt;
 
-    // Float data is scaled from [-1, 1] to the full 16-bit range and clipped.
-    sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
-
     PcmSound sound;
     sound.channels = info.channels;
     sound.sampleRate = info.samplerate;
-    // Read in blocks: the frame count in a damaged header may promise more
-    // than the file holds, so it only bounds the read.
+    // Read as float (integer data comes normalised to [-1, 1)) and scale to
+    // 16 bits ourselves: libsndfile's own float-to-short read does not scale.
+    // Blocks, because the frame count in a damaged header may promise more
+    // than the file holds; it only bounds the read.
     constexpr sf_count_t blockFrames = 4096;
+    std::vector<float> block(std::size_t(blockFrames) * info.channels);
     std::int64_t total = 0;
     while (total < info.frames) {
         const sf_count_t want = std::min<sf_count_t>(blockFrames, info.frames - total);
-        sound.samples.resize(std::size_t(total + want) * info.channels);
-        const sf_count_t got = sf_readf_short(file.get(), sound.samples.data() + total * info.channels, want);
+        const sf_count_t got = sf_readf_float(file.get(), block.data(), want);
         if (got <= 0)
             break;
+        for (sf_count_t i = 0; i < got * info.channels; ++i)
+            sound.samples.push_back(toInt16(block[std::size_t(i)]));
         total += got;
     }
-    sound.samples.resize(std::size_t(total) * info.channels);
     if (total == 0)
         return std::nullopt;
     return sound;

@@ -78,7 +78,7 @@ std::vector<std::pair<std::string, RecordingSurface>> allPages()
 
 }  // namespace
 
-TEST(Roster, HoldsTheEntriesInListOrderWithTheirLabels)
+TEST(content, RosterHoldsTheEntriesInListOrderWithTheirLabels)
 {
     ASSERT_EQ(roster().size(), expectedRoster.size());
     for (std::size_t i = 0; i < expectedRoster.size(); ++i) {
@@ -91,7 +91,7 @@ TEST(Roster, HoldsTheEntriesInListOrderWithTheirLabels)
     }
 }
 
-TEST(Roster, KeepsTheTrailingBlanksOfLookAlikeTopics)
+TEST(content, RosterKeepsTheTrailingBlanksOfLookAlikeTopics)
 {
     const auto topicsOf = [](std::string_view name) {
         const RosterEntry* entry = findEntry(name);
@@ -112,21 +112,22 @@ TEST(Roster, KeepsTheTrailingBlanksOfLookAlikeTopics)
         EXPECT_TRUE(topicsOf(name).empty()) << name;
 }
 
-TEST(Overview, HasTheShapeOfItsEntry)
+TEST(content, OverviewHasTheShapeOfItsEntry)
 {
     for (const RosterRow& row : expectedRoster) {
         SCOPED_TRACE(std::string(row.name));
         const RecordingSurface page = overviewOf(row.name);
         const std::vector<Event> lines = page.only(Event::Line);
         ASSERT_EQ(page.shape(), row.shape);
-        if (!row.label.empty())
+        if (!row.label.empty()) {
             EXPECT_EQ(lines.front().text, row.label);
+        }
         for (const Event& line : lines)
             EXPECT_FALSE(line.text.empty());
     }
 }
 
-TEST(Overview, CarriesItsFixedLines)
+TEST(content, OverviewCarriesItsFixedLines)
 {
     const auto lines = [](std::string_view name) { return overviewOf(name).only(Event::Line); };
 
@@ -143,7 +144,7 @@ TEST(Overview, CarriesItsFixedLines)
     }
 }
 
-TEST(Overview, WritesTransparentThenTopicsThenLabelAndLines)
+TEST(content, OverviewWritesTransparentThenTopicsThenLabelAndLines)
 {
     for (const RosterEntry& entry : roster()) {
         SCOPED_TRACE(std::string(entry.name));
@@ -156,7 +157,7 @@ TEST(Overview, WritesTransparentThenTopicsThenLabelAndLines)
     }
 }
 
-TEST(Overview, WritesNothingForANameThatIsNoEntry)
+TEST(content, OverviewWritesNothingForANameThatIsNoEntry)
 {
     for (std::string_view name : {"about", "Weapons ", " About", "GAME MODES", "", "Storm Jab"}) {
         EXPECT_EQ(findEntry(name), nullptr) << '"' << name << '"';
@@ -164,7 +165,7 @@ TEST(Overview, WritesNothingForANameThatIsNoEntry)
     }
 }
 
-TEST(Pages, NoPageEndsWithAnEmptyLineAndEveryPageFitsThePane)
+TEST(content, NoPageEndsWithAnEmptyLineAndEveryPageFitsThePane)
 {
     const auto pages = allPages();
     ASSERT_EQ(pages.size(), 27u + 101u);
@@ -176,7 +177,7 @@ TEST(Pages, NoPageEndsWithAnEmptyLineAndEveryPageFitsThePane)
     }
 }
 
-TEST(Pages, EveryTopicHasExactlyOnePageAndEveryPageItsTopic)
+TEST(content, EveryTopicHasExactlyOnePageAndEveryPageItsTopic)
 {
     for (const RosterEntry& entry : roster()) {
         for (std::string_view topic : entry.topics) {
@@ -199,7 +200,7 @@ TEST(Pages, EveryTopicHasExactlyOnePageAndEveryPageItsTopic)
         EXPECT_TRUE(listed(page.entry, page.topic)) << page.entry << " / \"" << page.topic << '"';
 }
 
-TEST(Pages, StandInTopicListOrder)
+TEST(content, PagesStandInTopicListOrder)
 {
     // Walking the tables visits each entry's topics in list order.
     const auto check = [](auto rows) {
@@ -208,16 +209,17 @@ TEST(Pages, StandInTopicListOrder)
             for (const auto& row : rows)
                 if (row.entry == entry.name)
                     inTable.push_back(row.topic);
-            if (!inTable.empty())
+            if (!inTable.empty()) {
                 EXPECT_EQ(inTable, std::vector<std::string_view>(entry.topics.begin(), entry.topics.end()))
                     << entry.name;
+            }
         }
     };
     check(referencePages());
     check(movePages());
 }
 
-TEST(WrapCounter, CountsRowsAtWordBoundaries)
+TEST(content, WrapCounterCountsRowsAtWordBoundaries)
 {
     using content_test::wrappedRows;
     EXPECT_EQ(wrappedRows(""), 1u);

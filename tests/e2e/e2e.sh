@@ -87,7 +87,7 @@ starts)
   read -r x y w h <<<"$(geometry "$win")"
   [ "$w $h" = "258 417" ] || fail "client area $w x $h"
   [ "$x $y" = "$(( (1024 - 258) / 2 )) $(( (768 - 417) / 2 ))" ] || fail "not centred: $x,$y"
-  no_window '^Guide$'
+  no_window '^guide$'
   press "$win" Escape
   expect_exit || fail "exit status"
   ;;
@@ -96,7 +96,7 @@ keyboard)
   win=$(wait_window "$main_title")
   for _ in $(seq 30); do xdotool windowfocus "$win"; xdotool key Down; done
   sleep 0.5
-  no_window '^Guide$' 0.2
+  no_window '^guide$' 0.2
   press "$win" Tab
   press "$win" Down
   kill -0 "$guide_pid" || fail "the guide ended"
@@ -107,15 +107,15 @@ no-pictures)
   copy_program
   rm -rf "$work/prog/pics"
   start_guide
-  box=$(wait_window '^Guide$')
+  box=$(wait_window '^guide$')
   no_window "$main_title" 0.2   # the About message comes before the main window
   press "$box" Return
   win=$(wait_window "$main_title")
-  no_window '^Guide$' 0.3
+  no_window '^guide$' 0.3
   press "$win" Down
-  box=$(wait_window '^Guide$')
+  box=$(wait_window '^guide$')
   press "$box" Return
-  no_window '^Guide$' 0.3
+  no_window '^guide$' 0.3
   press "$win" Escape
   expect_exit || fail "exit status"
   ;;
@@ -124,14 +124,14 @@ no-sound-file)
   rm "$work/prog/audio/sel1.wav"
   start_guide
   win=$(wait_window "$main_title")
-  no_window '^Guide$' 0.3       # no sound at start-up
+  no_window '^guide$' 0.3       # no sound at start-up
   press "$win" Down
-  box=$(wait_window '^Guide$')
+  box=$(wait_window '^guide$')
   press "$box" Return
-  no_window '^Guide$' 0.3
+  no_window '^guide$' 0.3
   press "$win" Tab
   press "$win" Down               # topic choices still have their sound
-  no_window '^Guide$' 0.3
+  no_window '^guide$' 0.3
   press "$win" Escape
   expect_exit || fail "exit status"
   ;;
@@ -139,7 +139,7 @@ no-sound-server)
   start_guide
   win=$(wait_window "$main_title")
   for key in Down Down Tab Down Down; do press "$win" $key; done
-  no_window '^Guide$' 0.2
+  no_window '^guide$' 0.2
   press "$win" Escape
   expect_exit || fail "exit status"
   ;;

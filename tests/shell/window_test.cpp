@@ -169,8 +169,8 @@ TEST(MessageBox, TitleTextOneOkButtonAndTheMarqueeMovesMeanwhile)
 TEST(ApplicationTitle, FromTheProgramFileName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/opt/guide/guide", "Guide"},   {"GUIDE.EXE", "Guide"},     {"my.prog.exe", "My"},
-        {"/a/b/ViewerApp", "Viewerapp"}, {"x", "x"},                  {"bm2guide.v2", "Bm2guide"},
+        {"/opt/guide/guide", "guide"},   {"GUIDE.EXE", "Guide"},     {"My.Prog.exe", "My"},
+        {"/a/b/ViewerApp", "Viewerapp"}, {"x", "x"},                  {"bm2guide.v2", "bm2guide"},
     };
     for (const auto& [file, title] : cases)
         EXPECT_EQ(media::applicationTitleFor(file), title) << file;

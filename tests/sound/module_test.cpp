@@ -1,0 +1,73 @@
+// The audio module loaded from a folder, and its engine on a machine with no
+// sound server: choices are silent and nothing waits.
+#include "media/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kModule = QStringLiteral(GUIDE_BIN_DIR "/libguide_audio.so");
+const QString kSel1 = QStringLiteral(GUIDE_AUDIO_DIR "/sel1.wav");
+const QString kSel2 = QStringLiteral(GUIDE_AUDIO_DIR "/sel2.wav");
+
+class AudioModule : public testing::Test {
+protected:
+    // Before anything in this process talks to a sound server.
+    static void SetUpTestSuite()
+    {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/guide-test/pulse/native");
+    }
+};
+
+TEST_F(AudioModule, LoadsOnlyTheRealModule)
+{
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath(QStringLiteral("libguide_audio.so"));
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x7f" "ELF not really");
+    file.close();
+
+    EXPECT_NE(media::loadAudioEngine(kModule), nullptr);
+    EXPECT_EQ(media::loadAudioEngine(dir.filePath(QStringLiteral("missing/libguide_audio.so"))), nullptr);
+    EXPECT_EQ(media::loadAudioEngine(garbage), nullptr);
+    EXPECT_EQ(media::loadAudioEngine(dir.path()), nullptr);
+}
+
+TEST_F(AudioModule, EngineWithoutASoundServerOpensAndPlaysSilently)
+{
+    std::unique_ptr<media::AudioEngine> engine = media::loadAudioEngine(kModule);
+    ASSERT_NE(engine, nullptr);
+
+    EXPECT_TRUE(engine->open(kSel1));
+    engine->play();
+    EXPECT_TRUE(engine->open(kSel2));  // releases sel1 first
+    engine->play();
+    engine->play();
+    EXPECT_FALSE(engine->open(kSel1 + QStringLiteral(".missing")));
+    engine->play();                     // nothing open: nothing happens
+    EXPECT_TRUE(engine->open(kSel1));
+    engine->play();
+    engine->close();
+    engine->play();
+    engine.reset();
+}
+
+TEST_F(AudioModule, PlayerOnTheModuleEngineReportsOnlyOpenFailures)
+{
+    std::unique_ptr<media::AudioEngine> engine = media::loadAudioEngine(kModule);
+    ASSERT_NE(engine, nullptr);
+    media::MediaPlayer player([&engine] { return engine.get(); });
+
+    player.setFileName(kSel1);
+    EXPECT_TRUE(player.open());
+    EXPECT_TRUE(player.play());  // no server: a silent success
+    player.setFileName(QStringLiteral(GUIDE_AUDIO_DIR "/sel3.wav"));
+    EXPECT_FALSE(player.open());
+    EXPECT_FALSE(player.play());
+}
+
+}  // namespace
