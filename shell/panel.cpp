@@ -33,11 +33,10 @@ QAccessibleInterface* panelAccessible(const QString& className, QObject* object)
 
 BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent)
 {
-    static const bool accessibleInstalled = [] {
+    [[maybe_unused]] static const bool accessibleInstalled = [] {
         QAccessible::installFactory(panelAccessible);
         return true;
     }();
-    (void)accessibleInstalled;
 
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

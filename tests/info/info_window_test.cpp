@@ -213,17 +213,16 @@ TEST(Info, LogoIsDrawnTransparent)
     const QImage window = info.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb leftOut = logo.pixel(0, 29);
     int shown = 0;
+    int wrong = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 32; ++x) {
             const QRgb source = logo.pixel(x, y);
-            const QRgb seen = window.pixel(8 + x, 128 + y);
-            if (source == leftOut) {
-                EXPECT_EQ(QColor(seen), guide::windowBlue) << x << "," << y;
-            } else {
-                EXPECT_EQ(seen | 0xff000000, source | 0xff000000) << x << "," << y;
-                ++shown;
-            }
+            const QRgb expected = source == leftOut ? guide::windowBlue.rgb() : source | 0xff000000;
+            shown += source != leftOut;
+            if (window.pixel(8 + x, 128 + y) != expected && ++wrong <= 5)
+                ADD_FAILURE() << "logo pixel " << x << "," << y;
         }
+    EXPECT_EQ(wrong, 0);
     EXPECT_GT(shown, 0);
 }
 

@@ -90,7 +90,8 @@ QByteArray indexed(int headerSize, int bitCount)
 }
 
 // 4 x 2 in run-length code: a run of colour 1 on the bottom row; on the top
-// row three literal pixels 2, 3, 4 and a run of colour 5.
+// row three literal pixels 2, 3, 4 and a run of colour 5. The truncated one
+// ends after the bottom row, between two codes, which Qt's decoder accepts.
 QByteArray rle8(bool complete = true)
 {
     Dib d;
@@ -101,7 +102,7 @@ QByteArray rle8(bool complete = true)
     d.palette = greyRamp(6);
     d.pixels = QByteArray::fromHex("0401" "0000" "0003020304" "00" "0105" "0001");
     if (!complete)
-        d.pixels.chop(6);
+        d.pixels.truncate(4);
     return encode(d);
 }
 
@@ -134,6 +135,7 @@ struct Accepted {
     bool oneBit;
     QRgb bottomLeft;
     QRgb topRight;
+    friend void PrintTo(const Accepted& c, std::ostream* os) { *os << c.name; }
 };
 
 class AcceptedBitmap : public BitmapFiles, public ::testing::WithParamInterface<Accepted> {};
@@ -178,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Refused {
     const char* name;
     std::function<QByteArray()> bytes;
+    friend void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
 };
 
 class RefusedBitmap : public BitmapFiles, public ::testing::WithParamInterface<Refused> {};

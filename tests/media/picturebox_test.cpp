@@ -83,6 +83,7 @@ struct Placement {
     const char* name;
     QSize picture;
     QPoint origin;  // where the picture's top-left corner lands in the 239 x 149 box
+    friend void PrintTo(const Placement& c, std::ostream* os) { *os << c.name; }
 };
 
 class PictureBoxCentring : public PictureBoxOnPanel, public ::testing::WithParamInterface<Placement> {};
@@ -123,6 +124,7 @@ struct Keying {
     QImage picture;
     bool oneBit;
     QRgb key;  // the colour left unpainted with Transparent on
+    friend void PrintTo(const Keying& c, std::ostream* os) { *os << c.name; }
 };
 
 // 4 x 3: a background colour at the bottom left and in the middle of the top

@@ -45,6 +45,7 @@ struct PathCase {
     const char* name;
     const char* relative;
     const char* expected;  // below the folder; nullptr: the empty name
+    friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ResolvePathCases : public ResolvePath, public ::testing::WithParamInterface<PathCase> {};
