@@ -62,13 +62,13 @@ QByteArray encodeBmp24(const QImage& image)
     return out;
 }
 
-bool writeIfChanged(const QString& path, const QByteArray& bytes)
+bool writeFile(const QString& path, const QByteArray& bytes, bool onlyIfChanged)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size()
-        && existing.readAll() == bytes)
-        return true;
-    existing.close();
+    if (onlyIfChanged) {
+        QFile existing(path);
+        if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes)
+            return true;
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)

@@ -13,8 +13,9 @@ namespace artgen {
 // The file bytes of the picture; alpha, if any, is dropped.
 QByteArray encodeBmp24(const QImage& image);
 
-// Writes bytes to path, creating its folder; a file that already holds the
-// same bytes is left untouched. False when the file cannot be written.
-bool writeIfChanged(const QString& path, const QByteArray& bytes);
+// Writes bytes to path, creating its folder; with onlyIfChanged, a file that
+// already holds the same bytes is left untouched. False when the file cannot
+// be written.
+bool writeFile(const QString& path, const QByteArray& bytes, bool onlyIfChanged);
 
 }  // namespace artgen

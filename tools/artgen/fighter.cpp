@@ -3,6 +3,7 @@
 #include "tools/artgen/paint.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPainterPath>
 
 #include <array>
@@ -64,12 +65,12 @@ constexpr std::array kLooks{
     Look{"Tavrek", Element::Dark, Build::Normal, Head::Hood, Gear::None, true,
          qRgb(64, 54, 66), qRgb(124, 32, 32), qRgb(180, 160, 160), qRgb(46, 40, 52),
          qRgb(255, 122, 62), qRgb(152, 32, 22), qRgb(54, 34, 44), qRgb(14, 8, 12)},
-    Look{"Umbrecht", Element::Steel, Build::Heavy, Head::HornHelm, Gear::None, false,
+    Look{"Umbrecht", Element::Steel, Build::Heavy, Head::Helmet, Gear::None, false,
          qRgb(166, 114, 62), qRgb(84, 52, 30), qRgb(222, 180, 142), qRgb(192, 142, 72),
          qRgb(255, 212, 142), qRgb(152, 92, 42), qRgb(92, 72, 52), qRgb(30, 22, 16)},
     Look{"Vorn", Element::Earth, Build::Broad, Head::HornHelm, Gear::None, false,
          qRgb(122, 72, 40), qRgb(62, 42, 26), qRgb(214, 164, 124), qRgb(156, 156, 150),
-         qRgb(255, 202, 122), qRgb(202, 92, 32), qRgb(112, 82, 52), qRgb(40, 28, 16)},
+         qRgb(255, 202, 122), qRgb(202, 92, 32), qRgb(112, 82, 52), qRgb(40, 28, 16), 0, true},
     Look{"Wendal", Element::Holy, Build::Fat, Head::Bald, Gear::None, false,
          qRgb(222, 142, 40), qRgb(122, 62, 20), qRgb(226, 182, 142), qRgb(226, 182, 142),
          qRgb(255, 232, 152), qRgb(212, 152, 52), qRgb(132, 102, 42), qRgb(46, 32, 12)},
@@ -443,7 +444,7 @@ void drawFigure(QPainter& p, const Look& look, const Joints& j, const Frame& f)
     // Back limbs.
     strokeOutlined(p, polyline({j.bHip, j.bKnee, j.bFoot}), f.limb, legs.darker(125));
     strokeOutlined(p, polyline({j.bFoot + QPointF(-1, 0), j.bFoot + QPointF(4, 0)}), f.limb * 0.9, trim.darker(130));
-    strokeOutlined(p, polyline({j.bShoulder, j.bElbow, j.bHand}), f.limb * 0.92, back);
+    strokeOutlined(p, polyline({j.bShoulder, j.bElbow, j.bHand}), f.limb * 0.92, look.bareArms ? skin.darker(125) : back);
     fillOutlined(p, [&] { QPainterPath o; o.addEllipse(j.bHand, f.limb * 0.62, f.limb * 0.62); return o; }(),
                  armoured ? trim.darker(120) : skin.darker(120), 1.0);
 
@@ -464,8 +465,11 @@ void drawFigure(QPainter& p, const Look& look, const Joints& j, const Frame& f)
     fillOutlined(p, torso, tg);
     if (f.belly) {
         QPainterPath belly;
-        belly.addEllipse(j.hip + QPointF(4, -12), f.shoulder * 1.15, 15);
-        fillOutlined(p, belly, tg);
+        belly.addEllipse(j.hip + QPointF(9, -14), f.shoulder * 1.4, 18);
+        QRadialGradient bg(j.hip + QPointF(12, -20), 22);
+        bg.setColorAt(0, body.lighter(125));
+        bg.setColorAt(1, body.darker(115));
+        fillOutlined(p, belly, bg);
     }
     if (armoured) {  // a breastplate shine
         p.setPen(QPen(QColor(255, 255, 255, 170), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -483,7 +487,8 @@ void drawFigure(QPainter& p, const Look& look, const Joints& j, const Frame& f)
     fillOutlined(p, [&] { QPainterPath o; o.addEllipse(j.head, f.head, f.head); return o; }(), skin);
     drawHeadgear(p, look, j, f);
     drawEyes(p, look, j, f);
-    strokeOutlined(p, polyline({j.fShoulder, j.fElbow, j.fHand}), f.limb * 0.95, armoured ? body.lighter(110) : body);
+    strokeOutlined(p, polyline({j.fShoulder, j.fElbow, j.fHand}), f.limb * 0.95,
+                   look.bareArms ? skin : armoured ? body.lighter(110) : body);
     fillOutlined(p, [&] { QPainterPath o; o.addEllipse(j.fHand, f.limb * 0.66, f.limb * 0.66); return o; }(),
                  armoured ? trim : skin, 1.0);
     drawGear(p, look, j, true);

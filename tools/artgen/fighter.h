@@ -33,7 +33,8 @@ struct Look {
     QRgb glow2;    // its deeper second colour
     QRgb sky;      // portrait backdrop, top
     QRgb ground;   // portrait backdrop, bottom
-    QRgb body2 = 0;  // the other half of a fused figure (0: none)
+    QRgb body2 = 0;     // the other half of a fused figure (0: none)
+    bool bareArms = false;
 };
 
 // The fighters of the roster: every hero, normal, special and the template.

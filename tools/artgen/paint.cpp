@@ -41,7 +41,7 @@ QImage newLayer(int width, int height)
     return image;
 }
 
-QImage flattenOnKey(const QImage& layer)
+QImage flattenOnKey(const QImage& layer, QRgb key, QRgb under)
 {
     const QImage src = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(src.size(), QImage::Format_RGB32);
@@ -54,18 +54,18 @@ QImage flattenOnKey(const QImage& layer)
             const QRgb px = in[x];
             const int a = qAlpha(px);
             if (a == 0 || x == 0 || y == 0 || x == w - 1 || y == h - 1) {
-                line[x] = kKey;
+                line[x] = key;
                 continue;
             }
             const int rest = 255 - a;
-            int r = qRed(px) + (qRed(kPanel) * rest + 127) / 255;
-            int g = qGreen(px) + (qGreen(kPanel) * rest + 127) / 255;
-            int b = qBlue(px) + (qBlue(kPanel) * rest + 127) / 255;
+            int r = qRed(px) + (qRed(under) * rest + 127) / 255;
+            int g = qGreen(px) + (qGreen(under) * rest + 127) / 255;
+            int b = qBlue(px) + (qBlue(under) * rest + 127) / 255;
             r = qMin(r, 255);
             g = qMin(g, 255);
             b = qMin(b, 255);
-            if (qRgb(r, g, b) == kKey)
-                r = 254;
+            if (qRgb(r, g, b) == key)
+                r = r > 0 ? r - 1 : 1;
             line[x] = qRgb(r, g, b);
         }
     }

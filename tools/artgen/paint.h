@@ -32,7 +32,7 @@ QImage newLayer(int width = kBoxWidth, int height = kBoxHeight);
 // The layer as a bitmap: uncovered pixels and the one-pixel frame become the
 // key colour, partly covered ones are blended over the panel colour, and a
 // figure pixel that would come out as the key is moved off it.
-QImage flattenOnKey(const QImage& layer);
+QImage flattenOnKey(const QImage& layer, QRgb key = kKey, QRgb under = kPanel);
 // A picture shown opaque is painted onto this (black to start with).
 QImage newScene(int width = kBoxWidth, int height = kBoxHeight);
 

@@ -374,12 +374,12 @@ QImage campaign(const content::ReferencePage& page)
     return image;
 }
 
-// A bracket: `rounds` rounds from `slots` entrants down to one, ending at a cup.
-void bracket(QPainter& p, const QRectF& area, int rounds, int slots, const QColor& line, const QColor& path)
+// A bracket: `rounds` rounds from `entrants` entrants down to one, ending at a cup.
+void bracket(QPainter& p, const QRectF& area, int rounds, int entrants, const QColor& line, const QColor& path)
 {
     const qreal colWidth = area.width() / (rounds + 1);
     for (int r = 0; r < rounds; ++r) {
-        const int n = slots >> r;
+        const int n = entrants >> r;
         const qreal step = area.height() / n;
         for (int i = 0; i < n; i += 2) {
             const qreal y1 = area.top() + step * (i + 0.5);
@@ -437,13 +437,13 @@ QImage cup(const content::ReferencePage& page, bool pairs)
     gradientScene(p, pairs ? QColor(30, 80, 70) : QColor(100, 30, 30), pairs ? QColor(8, 26, 22) : QColor(30, 8, 8));
     drawCaption(p, qs(page.topic), 2, 24, QColor(255, 226, 120), 20);
     const int rounds = pairs ? 2 : 3;
-    const int slots = 1 << rounds;
+    const int entrants = 1 << rounds;
     const QRectF area(6, 30, 190, 116);
-    bracket(p, area, rounds, slots, QColor(200, 200, 210), QColor(255, 210, 60));
+    bracket(p, area, rounds, entrants, QColor(200, 200, 210), QColor(255, 210, 60));
     const char* fighters[] = {"Ottaby", "Pellick", "Nishado", "Rasmod", "Istrane", "Vorn", "Saffi", "Wendal",
                               "Brunmar", "Tavrek", "Ervane", "Quoran", "Yzmar", "Corvald", "Aldrek", "Umbrecht"};
-    const qreal step = area.height() / slots;
-    for (int i = 0; i < slots; ++i) {
+    const qreal step = area.height() / entrants;
+    for (int i = 0; i < entrants; ++i) {
         const qreal y = area.top() + step * (i + 0.5);
         const qreal tile = std::min(step - 3, 24.0);
         if (pairs) {
