@@ -29,18 +29,6 @@ const char* const creditLines[] = {
 
 const char* const logoResource = ":/art/logo.bmp";
 
-void paintAs(QWidget* widget, const QColor& background, const QColor& text)
-{
-    QPalette palette = widget->palette();
-    for (auto role : {QPalette::Window, QPalette::Base})
-        palette.setColor(role, background);
-    for (auto role : {QPalette::WindowText, QPalette::Text})
-        palette.setColor(role, text);
-    palette.setColor(QPalette::Highlight, guide::textBlue);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 TForm2::TForm2(QWidget* mainWindow)
@@ -72,7 +60,7 @@ TForm2::TForm2(QWidget* mainWindow)
     Memo1->setFont(guide::sansFont());
     Memo1->document()->setDocumentMargin(2);
     Memo1->setAccessibleName(QStringLiteral("Credits"));
-    paintAs(Memo1, guide::windowBlue, guide::textBlue);
+    guide::paintAs(Memo1, guide::windowBlue, guide::textBlue);
     QStringList lines;
     for (const char* line : creditLines)
         lines << QString::fromLatin1(line);

@@ -5,12 +5,9 @@
 #include "application.h"
 #include "guidemenu.h"
 
-#include <QIcon>
-
 int main(int argc, char** argv)
 {
     GuideApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
     Tform1 form1;
     form1.show();
     return app.exec();

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -49,18 +50,6 @@ public:
     }
 };
 
-void paintAs(QWidget* widget, const QColor& background, const QColor& text)
-{
-    QPalette palette = widget->palette();
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
-        palette.setColor(role, background);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
-    palette.setColor(QPalette::Highlight, guide::textBlue);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    widget->setPalette(palette);
-}
-
 QComboBox* makeList(QWidget* parent, const char* name, const QString& tip, QRect bounds)
 {
     auto* list = new QComboBox(parent);
@@ -73,8 +62,8 @@ QComboBox* makeList(QWidget* parent, const char* name, const QString& tip, QRect
     list->setAccessibleName(tip);
     list->setFocusPolicy(Qt::StrongFocus);
     list->setItemDelegate(new ItemDelegate(list));
-    paintAs(list, guide::panelBlue, guide::textBlue);
-    paintAs(list->view(), guide::panelBlue, guide::textBlue);
+    guide::paintAs(list, guide::panelBlue, guide::textBlue);
+    guide::paintAs(list->view(), guide::panelBlue, guide::textBlue);
     return list;
 }
 
@@ -119,7 +108,7 @@ Tform1::Tform1(Services services)
     setWindowTitle(QStringLiteral("Brawlmere 2  Character Guide"));
     setFixedSize(258, 417);
     setAutoFillBackground(true);
-    paintAs(this, guide::windowBlue, guide::textBlue);
+    guide::paintAs(this, guide::windowBlue, guide::textBlue);
     buildControls();
     FormCreate();
 }
@@ -141,7 +130,7 @@ void Tform1::buildControls()
     Memo1->setFont(guide::sansFont());
     Memo1->document()->setDocumentMargin(2);
     Memo1->setAccessibleName(QStringLiteral("Page"));
-    paintAs(Memo1, guide::windowBlue, guide::textBlue);
+    guide::paintAs(Memo1, guide::windowBlue, guide::textBlue);
 
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -369,10 +358,12 @@ void Tform1::paintEvent(QPaintEvent* event)
     }
 }
 
-// What can wait until the window is on screen: the audio module and the
-// Info window.
+// What can wait until the window is on screen: the icon, the audio module
+// and the Info window.
 void Tform1::afterFirstPaint()
 {
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
     services_.preloadAudio();
     infoWindow();
 }

@@ -1,5 +1,8 @@
 #include "palette.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace guide {
 
 QFont sansFont()
@@ -17,6 +20,18 @@ QFont monoFont()
     font.setFixedPitch(true);
     font.setPixelSize(11);
     return font;
+}
+
+void paintAs(QWidget* widget, const QColor& background, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+        palette.setColor(role, background);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Highlight, textBlue);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    widget->setPalette(palette);
 }
 
 }  // namespace guide

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 namespace guide {
 
 inline const QColor windowBlue{16, 32, 96};
@@ -14,5 +16,9 @@ inline const QColor textBlue{80, 119, 208};
 // of the marquee at the same height.
 QFont sansFont();
 QFont monoFont();
+
+// Gives a control the guide's colours: background for its window, base and
+// button roles, text for its text roles; selections in text blue.
+void paintAs(QWidget* widget, const QColor& background, const QColor& text);
 
 }  // namespace guide

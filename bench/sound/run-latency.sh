@@ -25,5 +25,5 @@ export PULSE_SERVER=unix:$tmp/native
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "pulseaudio did not start:" >&2; cat "$tmp/pulse.log" >&2; exit 1; }
 
-parec -d guide.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=5 \
-  | "$bench" "$plays"
+"$bench" "$plays" < <(parec -d guide.monitor --raw --format=s16le --rate=44100 --channels=1 \
+                           --latency-msec=5 2>"$tmp/parec.log")

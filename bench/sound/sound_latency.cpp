@@ -156,6 +156,7 @@ int main(int argc, char** argv)
     media::MediaPlayer player([&engine] { return engine.get(); });
 
     std::vector<double> delays;
+    Monitor::Onset sel2Alone;
     std::printf("%-5s %-9s %8s %8s %9s %7s %9s\n", "play", "sound", "open ms", "play ms", "delay ms", "peak", "length ms");
     for (int i = 0; i < plays; ++i) {
         const QString& file = sounds[i % 2];
@@ -171,6 +172,8 @@ int main(int argc, char** argv)
         const double playMs = msSince(playStart);
         runEventLoop(700);
         const Monitor::Onset o = monitor.onset(playStart, playStart + std::chrono::milliseconds(650));
+        if (i % 2 == 1)
+            sel2Alone = o;
         if (o.heard) {
             delays.push_back(o.delayMs);
             std::printf("%-5d %-9s %8.2f %8.2f %9.1f %7d %9.1f\n", i + 1, qPrintable(file.section('/', -1)),
@@ -186,7 +189,6 @@ int main(int argc, char** argv)
     // at once and the first stop.
     player.setFileName(sounds[0]);
     player.open();
-    const Clock::time_point firstStart = Clock::now();
     player.play();
     runEventLoop(40);
     player.setFileName(sounds[1]);
@@ -194,11 +196,11 @@ int main(int argc, char** argv)
     const Clock::time_point secondStart = Clock::now();
     player.play();
     runEventLoop(700);
-    const Monitor::Onset both = monitor.onset(firstStart, secondStart + std::chrono::milliseconds(650));
     const Monitor::Onset second = monitor.onset(secondStart, secondStart + std::chrono::milliseconds(650));
-    std::printf("two quick choices: first heard after %.1f ms; after the second play() sound "
-                "for %.1f ms more (sel2 is %d ms)\n", both.delayMs,
-                second.heard ? second.lengthMs + second.delayMs : 0.0, 60);
+    std::printf("two quick choices, sel1 then sel2 40 ms later: after sel2's play() sound from %.1f ms "
+                "for %.1f ms, peak %d (sel2 alone: %.1f ms, peak %d; a sel1 left playing would "
+                "sound at once, longer and louder)\n",
+                second.delayMs, second.lengthMs, second.peak, sel2Alone.lengthMs, sel2Alone.peak);
 
     // The same sounds through a sink at Qt's default buffer size.
     std::vector<double> defaultDelays;
