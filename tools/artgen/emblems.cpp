@@ -1,5 +1,5 @@
-// The application icon (32 x 32, 256 colours: crossed swords over a flame on
-// a blue shield) and the Info window's logo (32 x 30: an orange-and-yellow
+// The application icon (32 x 32, 256 colours: a sword before a flame on a blue
+// shield) and the Info window's logo (32 x 30: an orange-and-yellow
 // flame on black, whose black the window leaves unpainted).
 #include "tools/artgen/pictures.h"
 
@@ -10,12 +10,11 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace artgen {
 namespace {
-
-const QColor kInk(18, 14, 24);
 
 // Down to 255 colours and one clear entry: the most frequent colours are kept
 // (ties broken by value, so the result never varies), every other colour goes
@@ -69,7 +68,7 @@ QImage toIndexed(const QImage& argb)
 void sword(QPainter& p, QPointF hilt, QPointF tip)
 {
     const QPointF d = tip - hilt;
-    const QPointF n(-d.y() * 0.1, d.x() * 0.1);
+    const QPointF n(-d.y() * 0.12, d.x() * 0.12);
     QPainterPath blade;
     blade.moveTo(hilt + n * 0.9);
     blade.lineTo(hilt + d * 0.86 + n * 0.9);
@@ -83,10 +82,10 @@ void sword(QPainter& p, QPointF hilt, QPointF tip)
     p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(g);
     p.drawPath(blade);
-    p.setPen(QPen(kInk, 16, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(hilt + n * 2.6, hilt - n * 2.6);
-    p.setPen(QPen(QColor(230, 180, 60), 9, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(hilt + n * 2.6, hilt - n * 2.6);
+    p.setPen(QPen(kInk, 14, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(hilt + n * 2.2, hilt - n * 2.2);
+    p.setPen(QPen(QColor(230, 180, 60), 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(hilt + n * 2.2, hilt - n * 2.2);
     const QPointF grip = hilt - d * 0.2;
     p.setPen(QPen(kInk, 16, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(hilt, grip);
@@ -115,9 +114,8 @@ QImage applicationIcon()
     p.setPen(QPen(QColor(80, 119, 208), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(g);
     p.drawPath(shield);
-    drawFlame(p, QPointF(64, 112), 70, 96, fireShades());
-    sword(p, QPointF(34, 92), QPointF(100, 20));
-    sword(p, QPointF(94, 92), QPointF(28, 20));
+    drawFlame(p, QPointF(64, 108), 86, 92, fireShades(), 0, false);
+    sword(p, QPointF(64, 94), QPointF(64, 14));
     p.end();
     return toIndexed(big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
@@ -129,9 +127,9 @@ QImage logo()
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     const Shades flame{QColor(255, 246, 120), QColor(255, 200, 40), QColor(240, 110, 20)};
-    drawFlame(p, QPointF(64, 112), 84, 104, flame);
-    drawFlame(p, QPointF(30, 112), 30, 44, flame, -0.2);
-    drawFlame(p, QPointF(98, 112), 30, 50, flame, 0.2);
+    drawFlame(p, QPointF(64, 112), 84, 104, flame, 0, false);
+    drawFlame(p, QPointF(30, 112), 30, 44, flame, -0.2, false);
+    drawFlame(p, QPointF(98, 112), 30, 50, flame, 0.2, false);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 160, 30));
     p.drawRoundedRect(QRectF(16, 106, 96, 8), 4, 4);

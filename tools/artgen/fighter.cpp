@@ -11,8 +11,6 @@
 namespace artgen {
 namespace {
 
-constexpr QRgb kOutline = qRgb(18, 14, 24);
-
 // One row per fighter: the colours say at a glance who it is (fire for
 // Gaelith, ice for Halvren, both halves for Gaelvren, dark for Tavrek and
 // Lazarre, shining armour for Maudrec).
@@ -169,7 +167,7 @@ QPainterPath polyline(std::initializer_list<QPointF> points)
 void strokeOutlined(QPainter& p, const QPainterPath& path, qreal width, const QColor& colour)
 {
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(kOutline), width + 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kInk, width + 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(path);
@@ -177,7 +175,7 @@ void strokeOutlined(QPainter& p, const QPainterPath& path, qreal width, const QC
 
 void fillOutlined(QPainter& p, const QPainterPath& path, const QBrush& brush, qreal outline = 1.2)
 {
-    p.setPen(QPen(QColor(kOutline), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(kInk, outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(brush);
     p.drawPath(path);
 }
@@ -379,7 +377,7 @@ void drawEyes(QPainter& p, const Look& look, const Joints& j, const Frame& f)
         p.setBrush(QColor(look.glow).lighter(130));
         p.drawEllipse(eye, r * 0.22, r * 0.16);
     } else {
-        p.setBrush(QColor(kOutline));
+        p.setBrush(kInk);
         p.drawEllipse(eye, r * 0.14, r * 0.18);
     }
 }
@@ -425,7 +423,7 @@ void drawFigure(QPainter& p, const Look& look, const Joints& j, const Frame& f)
     const QColor trim(look.trim);
     const QColor skin(look.skin);
     const QColor back = body.darker(135);
-    const QColor legs = mix(body, QColor(kOutline), 0.3);
+    const QColor legs = mix(body, kInk, 0.3);
     const bool armoured = look.build == Build::Heavy || look.element == Element::Steel;
 
     if (look.cape) {

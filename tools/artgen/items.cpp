@@ -10,8 +10,6 @@
 namespace artgen {
 namespace {
 
-const QColor kInk(18, 14, 24);
-
 void ink(QPainter& p, const QPainterPath& path, const QBrush& brush, qreal width = 1.6)
 {
     p.setPen(QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

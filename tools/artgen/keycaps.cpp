@@ -9,8 +9,6 @@
 namespace artgen {
 namespace {
 
-const QColor kInk(18, 14, 24);
-
 bool isKeySymbol(const QString& word)
 {
     return word == u"A" || word == u"J" || word == u"D" || word == u">" || word == u"^" || word == u"v"

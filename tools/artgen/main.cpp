@@ -15,6 +15,8 @@
 #include <QBuffer>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <stdexcept>

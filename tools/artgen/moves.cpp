@@ -13,7 +13,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -22,7 +24,6 @@ namespace artgen {
 namespace {
 
 constexpr qreal kPi = 3.14159265358979323846;
-const QColor kInk(18, 14, 24);
 const QColor kLabel(226, 232, 255);
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -410,6 +411,7 @@ void spin(Scene& s)
 void dash(Scene& s)
 {
     const bool pounce = s.has("pounce");
+    s.airborne = s.airborne || pounce;
     const qreal lift = pounce ? 22 : 0;
     const QPointF feet(s.stage.left() + 138, s.ground() - lift);
     if (pounce) {
@@ -902,9 +904,9 @@ void twin(Scene& s)
     const QPointF one(s.stage.center().x() - 30, s.ground());
     const QPointF two(s.stage.center().x() + 34, s.ground());
     Look shade = s.look;
-    shade.body = qRgb(20, 18, 30);
-    shade.hair = qRgb(30, 26, 44);
-    shade.skin = qRgb(40, 36, 56);
+    shade.body = qRgb(40, 36, 62);
+    shade.hair = qRgb(52, 46, 80);
+    shade.skin = qRgb(70, 64, 100);
     shade.trim = s.look.glow2;
     glow(s.p, QPointF(two.x(), two.y() - s.height() * 0.5), 44, s.a.edge, 200);
     drawFighter(s.p, shade, two, s.height(), Pose::Punch);

@@ -26,6 +26,8 @@ inline constexpr QRgb kKey = qRgb(255, 0, 255);
 // The picture panel's colour, which shows through around such a figure; the
 // soft edges of a figure are blended towards it.
 inline constexpr QRgb kPanel = qRgb(16, 32, 104);
+// The dark line around every figure, symbol and title.
+inline const QColor kInk(18, 14, 24);
 
 // A picture shown with Transparent on is painted onto a clear layer first.
 QImage newLayer(int width = kBoxWidth, int height = kBoxHeight);

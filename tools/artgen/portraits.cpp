@@ -19,8 +19,6 @@
 namespace artgen {
 namespace {
 
-const QColor kInk(18, 14, 24);
-
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 void skyGradient(QPainter& p, const QColor& top, const QColor& bottom)
@@ -355,7 +353,7 @@ QImage gameModesPortrait(const content::RosterEntry& entry)
     p.setRenderHint(QPainter::Antialiasing);
     skyGradient(p, QColor(40, 60, 120), QColor(12, 16, 40));
     Rng rng(entry.name);
-    // Stands full of spectators.
+    // Stands full of onlookers.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(50, 44, 62));
     p.drawRect(QRectF(0, 40, kBoxWidth, 62));

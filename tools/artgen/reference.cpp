@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -19,7 +20,6 @@
 namespace artgen {
 namespace {
 
-const QColor kInk(18, 14, 24);
 const QColor kLabel(226, 232, 255);
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -246,8 +246,11 @@ void headTile(QPainter& p, const Look& look, const QRectF& tile, const QColor& f
     p.setBrush(g);
     p.drawRect(tile);
     p.setClipRect(tile);
+    // Head and shoulders: the head a little above the middle of the tile.
     const qreal h = tile.height() * 2.5;
-    drawFighter(p, look, QPointF(tile.center().x() - h * 0.02, tile.top() + tile.height() * 0.5 + h * 0.87), h, Pose::Guard);
+    const QPointF head = headPoint(look, QPointF(0, 0), h, Pose::Guard);
+    const QPointF feet = QPointF(tile.center().x(), tile.top() + tile.height() * 0.48) - head;
+    drawFighter(p, look, feet, h, Pose::Guard);
     p.setClipping(false);
     p.setPen(QPen(frame, 1.6));
     p.setBrush(Qt::NoBrush);
@@ -275,8 +278,6 @@ QImage duelSetup(const content::ReferencePage& page)
         const QColor frame = i == 4 ? QColor(255, 70, 60) : i == 5 ? QColor(80, 160, 255) : QColor(150, 160, 200);
         headTile(p, lookOf(grid[i]), tile, frame);
     }
-    smallText(p, QStringLiteral("P1"), QRectF(160, 16, 20, 12), QColor(255, 90, 80), 9);
-    smallText(p, QStringLiteral("P2"), QRectF(196, 16, 20, 12), QColor(110, 180, 255), 9);
     // The small pop-up menu: difficulty and background.
     const QRectF menu(10, 98, 118, 46);
     p.setPen(QPen(QColor(150, 170, 230), 1.2));
@@ -302,6 +303,8 @@ QImage duelSetup(const content::ReferencePage& page)
     headTile(p, lookOf("Gaelith"), QRectF(138, 100, 34, 42), QColor(255, 70, 60));
     headTile(p, lookOf("Halvren"), QRectF(196, 100, 34, 42), QColor(80, 160, 255));
     drawTitle(p, QStringLiteral("VS"), QRectF(170, 106, 28, 30), QColor(255, 236, 150), kInk, 16, Qt::AlignCenter, 3);
+    smallText(p, QStringLiteral("P1"), QRectF(138, 88, 34, 12), QColor(255, 110, 100), 10, Qt::AlignCenter);
+    smallText(p, QStringLiteral("P2"), QRectF(196, 88, 34, 12), QColor(130, 190, 255), 10, Qt::AlignCenter);
     return image;
 }
 
@@ -385,7 +388,7 @@ void bracket(QPainter& p, const QRectF& area, int rounds, int entrants, const QC
             const qreal y1 = area.top() + step * (i + 0.5);
             const qreal y2 = area.top() + step * (i + 1.5);
             const qreal x = area.left() + colWidth * r + colWidth * 0.55;
-            const qreal x2 = area.left() + colWidth * (r + 1) + colWidth * 0.1;
+            const qreal x2 = area.left() + colWidth * (r + 1) + colWidth * 0.55;
             const bool ours = i == 0;
             p.setPen(QPen(ours ? path : line, ours ? 2.4 : 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
             p.setBrush(Qt::NoBrush);
@@ -438,21 +441,25 @@ QImage cup(const content::ReferencePage& page, bool pairs)
     drawCaption(p, qs(page.topic), 2, 24, QColor(255, 226, 120), 20);
     const int rounds = pairs ? 2 : 3;
     const int entrants = 1 << rounds;
-    const QRectF area(6, 30, 190, 116);
+    const qreal top = 30;
+    const qreal step = (kBoxHeight - 2 - top) / entrants;
+    const qreal tile = std::min(step - 2, 25.0);
+    const qreal tilesWidth = pairs ? tile * 2 + 2 : tile;
+    // The first round starts beside the tiles, the last one ends at the cup.
+    const qreal first = 10 + tilesWidth;
+    const qreal width = (194 - first) * (rounds + 1) / rounds;
+    const QRectF area(first - width * 0.55 / (rounds + 1), top, width, step * entrants);
     bracket(p, area, rounds, entrants, QColor(200, 200, 210), QColor(255, 210, 60));
     const char* fighters[] = {"Ottaby", "Pellick", "Nishado", "Rasmod", "Istrane", "Vorn", "Saffi", "Wendal",
                               "Brunmar", "Tavrek", "Ervane", "Quoran", "Yzmar", "Corvald", "Aldrek", "Umbrecht"};
-    const qreal step = area.height() / entrants;
     for (int i = 0; i < entrants; ++i) {
-        const qreal y = area.top() + step * (i + 0.5);
-        const qreal tile = std::min(step - 3, 24.0);
+        const qreal y = top + step * (i + 0.5);
+        const QColor frame = i == 0 ? QColor(255, 210, 60) : QColor(200, 200, 210);
         if (pairs) {
-            headTile(p, lookOf(fighters[i * 2]), QRectF(area.left(), y - tile / 2, tile, tile), QColor(200, 200, 210));
-            headTile(p, lookOf(fighters[i * 2 + 1]), QRectF(area.left() + tile + 2, y - tile / 2, tile, tile),
-                     QColor(200, 200, 210));
+            headTile(p, lookOf(fighters[i * 2]), QRectF(6, y - tile / 2, tile, tile), frame);
+            headTile(p, lookOf(fighters[i * 2 + 1]), QRectF(8 + tile, y - tile / 2, tile, tile), frame);
         } else {
-            headTile(p, lookOf(fighters[i]), QRectF(area.left() + 6, y - tile / 2, tile, tile),
-                     i == 0 ? QColor(255, 210, 60) : QColor(200, 200, 210));
+            headTile(p, lookOf(fighters[i]), QRectF(6, y - tile / 2, tile, tile), frame);
         }
     }
     trophy(p, QPointF(214, 88), 34);

@@ -10,7 +10,6 @@ namespace artgen {
 namespace {
 
 constexpr qreal kPi = 3.14159265358979323846;
-const QColor kInk(18, 14, 24);
 
 QPointF polar(QPointF centre, qreal radius, qreal degrees)
 {
@@ -50,7 +49,7 @@ Shades shadesOf(Element element, const Look& look)
     }
 }
 
-void drawFlame(QPainter& p, QPointF base, qreal width, qreal height, const Shades& s, qreal lean)
+void drawFlame(QPainter& p, QPointF base, qreal width, qreal height, const Shades& s, qreal lean, bool outlined)
 {
     auto tongue = [&](qreal w, qreal h) {
         QPainterPath path;
@@ -64,7 +63,13 @@ void drawFlame(QPainter& p, QPointF base, qreal width, qreal height, const Shade
     };
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    inked(p, tongue(width, height), s.edge, 1.0);
+    if (outlined) {
+        inked(p, tongue(width, height), s.edge, 1.0);
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.edge);
+        p.drawPath(tongue(width, height));
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(s.mid);
     p.drawPath(tongue(width * 0.7, height * 0.75));

@@ -24,7 +24,8 @@ Shades holyShades();
 Shades shadesOf(const Look& look);   // the character's own colours
 Shades shadesOf(Element element, const Look& look);
 
-void drawFlame(QPainter& p, QPointF base, qreal width, qreal height, const Shades& s, qreal lean = 0);
+void drawFlame(QPainter& p, QPointF base, qreal width, qreal height, const Shades& s, qreal lean = 0,
+               bool outlined = true);
 void drawFireball(QPainter& p, QPointF centre, qreal radius, QPointF tailDirection, const Shades& s);
 void drawSnowflake(QPainter& p, QPointF centre, qreal radius, const QColor& colour);
 void drawIceShard(QPainter& p, QPointF base, QPointF tip, qreal width, const Shades& s);

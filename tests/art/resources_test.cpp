@@ -1,0 +1,80 @@
+// The artwork compiled into the program: the application icon (32 x 32,
+// a palette of at most 256 colours) and the Info window's logo (32 x 30, 24
+// bits, an orange-and-yellow figure on black with a black bottom-left pixel).
+#include "bmp_header.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::uint32_t be32(const QByteArray& b, int at)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
+    return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+QByteArray resource(const char* path)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ArtResources, IconIs32By32WithAPaletteOf256Colours)
+{
+    ASSERT_TRUE(QFile(QStringLiteral(":/art/icon.png")).exists());
+    const QByteArray png = resource(":/art/icon.png");
+    ASSERT_GT(png.size(), 33);
+    ASSERT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    ASSERT_EQ(png.mid(12, 4), QByteArray("IHDR"));
+    EXPECT_EQ(be32(png, 16), 32u);
+    EXPECT_EQ(be32(png, 20), 32u);
+    EXPECT_EQ(int(png[24]), 8) << "bit depth";
+    EXPECT_EQ(int(png[25]), 3) << "colour type: palette";
+
+    int paletteColours = -1;
+    for (int at = 8; at + 8 <= png.size(); at += 12 + int(be32(png, at)))
+        if (png.mid(at + 4, 4) == "PLTE")
+            paletteColours = int(be32(png, at)) / 3;
+    EXPECT_GT(paletteColours, 16);
+    EXPECT_LE(paletteColours, 256);
+
+    const QImage icon = QImage::fromData(png);
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+}
+
+TEST(ArtResources, LogoIsAnOrangeAndYellowFigureOnBlack)
+{
+    ASSERT_TRUE(QFile(QStringLiteral(":/art/logo.bmp")).exists());
+    const art_test::Parsed parsed = art_test::parseBmp24(resource(":/art/logo.bmp"));
+    ASSERT_TRUE(parsed.bmp) << parsed.fault.toStdString();
+    const art_test::Bmp24& logo = *parsed.bmp;
+    EXPECT_EQ(logo.width, 32);
+    EXPECT_EQ(logo.height, 30);
+    EXPECT_EQ(logo.pixel(0, logo.height - 1), qRgb(0, 0, 0)) << "the transparent colour is the bottom-left pixel's";
+
+    int figure = 0;
+    int yellow = 0;
+    int orange = 0;
+    int cold = 0;
+    for (int y = 0; y < logo.height; ++y)
+        for (int x = 0; x < logo.width; ++x) {
+            const QRgb px = logo.pixel(x, y);
+            if (px == qRgb(0, 0, 0))
+                continue;
+            ++figure;
+            cold += !(qRed(px) >= qGreen(px) && qGreen(px) >= qBlue(px) && qRed(px) > 150);
+            yellow += qGreen(px) >= 200;
+            orange += qGreen(px) < 160;
+        }
+    EXPECT_GT(figure, logo.width * logo.height / 5);
+    EXPECT_LT(figure, logo.width * logo.height * 4 / 5) << "too little black ground left";
+    EXPECT_EQ(cold, 0) << "figure pixels that are neither orange nor yellow";
+    EXPECT_GT(yellow, 0);
+    EXPECT_GT(orange, 0);
+}
+
+}  // namespace
