@@ -92,6 +92,25 @@ public:
         return o;
     }
 
+    // The audible stretches after `from` and before `to`, in ms after
+    // `from`; silences shorter than 5 ms are bridged.
+    std::vector<std::pair<double, double>> stretches(Clock::time_point from, Clock::time_point to)
+    {
+        using Ms = std::chrono::duration<double, std::milli>;
+        std::lock_guard lock(mutex_);
+        std::vector<std::pair<double, double>> out;
+        for (const Sample& s : samples_) {
+            if (s.at < from || s.at > to || std::abs(int(s.value)) < kAudible)
+                continue;
+            const double ms = Ms(s.at - from).count();
+            if (out.empty() || ms - out.back().second > 5.0)
+                out.push_back({ms, ms});
+            else
+                out.back().second = ms;
+        }
+        return out;
+    }
+
 private:
     struct Sample {
         Clock::time_point at;
@@ -185,8 +204,9 @@ int main(int argc, char** argv)
     }
     summary("guide engine (100 ms buffer)", delays, plays);
 
-    // Two quick choices: sel1, then sel2 40 ms later; the second must start
-    // at once and the first stop.
+    // Two quick choices: sel1, then sel2 40 ms later. sel1 must stop (what
+    // still sounds just after sel2's play() is sel1 already rendered) and sel2
+    // start from its beginning.
     player.setFileName(sounds[0]);
     player.open();
     player.play();
@@ -196,11 +216,10 @@ int main(int argc, char** argv)
     const Clock::time_point secondStart = Clock::now();
     player.play();
     runEventLoop(700);
-    const Monitor::Onset second = monitor.onset(secondStart, secondStart + std::chrono::milliseconds(650));
-    std::printf("two quick choices, sel1 then sel2 40 ms later: after sel2's play() sound from %.1f ms "
-                "for %.1f ms, peak %d (sel2 alone: %.1f ms, peak %d; a sel1 left playing would "
-                "sound at once, longer and louder)\n",
-                second.delayMs, second.lengthMs, second.peak, sel2Alone.lengthMs, sel2Alone.peak);
+    std::printf("two quick choices, sel1 then sel2 40 ms later; sound after sel2's play():");
+    for (const auto& [begin, end] : monitor.stretches(secondStart, secondStart + std::chrono::milliseconds(650)))
+        std::printf(" %.1f-%.1f ms", begin, end);
+    std::printf(" (sel2 alone lasts %.1f ms)\n", sel2Alone.lengthMs);
 
     // The same sounds through a sink at Qt's default buffer size.
     std::vector<double> defaultDelays;

@@ -12,16 +12,25 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
 
-// About 100 ms of sound in the sink: with Qt's default size a short sound can
-// sit in the server unplayed until the next choice.
+// About 100 ms of sound in the server's buffer, so that a short sound starts
+// at once; Qt's default leaves the server to wait for seconds of sound before
+// it starts (Qt 6.4 lowers that wait to the sound's size, but only by a
+// request the server may answer after the sound has been written).
 constexpr qint64 kSinkBufferMicroseconds = 100'000;
 // The stream is given up this long after the sound's end, so that an idle
 // stream does not keep the device awake until the next choice.
 constexpr int kReleaseGraceMs = 500;
+// Qt 6.4 tears its sound-server connection down at exit without locking it
+// against the server's events; the device's state change after a stream has
+// gone arrives within a few milliseconds. An engine going away that soon after
+// a stream waits this long, so that the program's exit does not meet it.
+constexpr auto kSettleAfterStream = std::chrono::milliseconds(50);
 
 QAudioFormat formatFor(int channels, int sampleRate)
 {
@@ -38,12 +47,21 @@ public:
     {
         // Connecting to the sound server and listing its devices is the slow
         // part; do it now, in idle time, for the format of the guide's sounds.
+        // FIXME: a server that accepts the connection but never answers (a
+        // stopped process) holds this for libpulse's 30 s connect timeout;
+        // Qt Multimedia makes the connection on the calling thread.
         prepareSink(formatFor(1, 44100));
         release_.setSingleShot(true);
         QObject::connect(&release_, &QTimer::timeout, [this] { stopSink(); });
     }
 
-    ~SinkEngine() override { close(); }
+    ~SinkEngine() override
+    {
+        close();
+        const auto since = std::chrono::steady_clock::now() - streamEnded_;
+        if (since < kSettleAfterStream)
+            std::this_thread::sleep_for(kSettleAfterStream - since);
+    }
 
     bool open(const QString& path) override
     {
@@ -65,6 +83,10 @@ public:
         if (!open_)
             return;
         stopSink();
+        // Qt 6.4 waits for ever for a stream to a device that has gone, so
+        // check that it is still there (a list kept by Qt, no server call).
+        if (sink_ && !QMediaDevices::audioOutputs().contains(sinkDevice_))
+            prepareSink(format_);
         if (!sink_)
             return;  // no device: a silent choice
         buffer_.setBuffer(&pcm_);
@@ -105,8 +127,10 @@ private:
     void stopSink()
     {
         release_.stop();
-        if (sink_ && sink_->state() != QAudio::StoppedState)
+        if (sink_ && sink_->state() != QAudio::StoppedState) {
             sink_->stop();
+            streamEnded_ = std::chrono::steady_clock::now();
+        }
         buffer_.close();
     }
 
@@ -116,6 +140,7 @@ private:
     QByteArray pcm_;
     QBuffer buffer_;
     QTimer release_;
+    std::chrono::steady_clock::time_point streamEnded_{};
     int durationMs_ = 0;
     bool open_ = false;
 };

@@ -1,5 +1,6 @@
 // The audio module loaded from a folder, and its engine on a machine with no
 // sound server: choices are silent and nothing waits.
+#include "media/programfolder.h"
 #include "media/sound.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,19 @@ TEST_F(AudioModule, LoadsOnlyTheRealModule)
     EXPECT_EQ(media::loadAudioEngine(dir.filePath(QStringLiteral("missing/libguide_audio.so"))), nullptr);
     EXPECT_EQ(media::loadAudioEngine(garbage), nullptr);
     EXPECT_EQ(media::loadAudioEngine(dir.path()), nullptr);
+}
+
+TEST_F(AudioModule, NoModuleBesideTheProgramFailsEveryOpen)
+{
+    ASSERT_FALSE(QFile::exists(media::programFolder() + QStringLiteral("libguide_audio.so")));
+    media::preloadAudio();
+    media::preloadAudio();
+    EXPECT_EQ(media::moduleAudioEngine(), nullptr);
+
+    media::MediaPlayer player;
+    player.setFileName(kSel1);
+    EXPECT_FALSE(player.open());
+    EXPECT_FALSE(player.play());
 }
 
 TEST_F(AudioModule, EngineWithoutASoundServerOpensAndPlaysSilently)

@@ -45,6 +45,8 @@ Step open(const char* file, bool result = true) { return {Step::Open, QString::f
 Step play(bool result = true) { return {Step::Play, {}, result}; }
 Step destroy() { return {Step::Destroy}; }
 
+void PrintTo(const PlayerCase& c, std::ostream* os) { *os << c.name; }
+
 class PlayerOrder : public testing::TestWithParam<PlayerCase> {};
 
 TEST_P(PlayerOrder, EngineSeesTheCallsInOrder)

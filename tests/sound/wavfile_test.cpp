@@ -12,7 +12,9 @@
 #include <QtEndian>
 
 #include <sndfile.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <optional>
@@ -93,6 +95,8 @@ struct DecodeCase {
     int rate = 44100;
 };
 
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
 class WavDecode : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(WavDecode, DecodesOrRefuses)
@@ -142,12 +146,19 @@ TEST(Sound, DecodingRefusesWhatIsNotARegularFile)
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("folder.wav"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    const QString fifo = dir.filePath(QStringLiteral("fifo.wav"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-
     EXPECT_FALSE(decodeWav(dir.filePath(QStringLiteral("missing.wav"))).has_value());
     EXPECT_FALSE(decodeWav(folder).has_value());
-    EXPECT_FALSE(decodeWav(fifo).has_value());  // opening it would wait for a writer
+
+    // A pipe carrying a whole valid file: reading one could wait for ever for
+    // a writer, so it is refused unread. The test holds the pipe open for
+    // writing, so that a decoder that did read it would not block.
+    const QString fifo = dir.filePath(QStringLiteral("fifo.wav"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, kPcm16Mono.constData(), kPcm16Mono.size()), kPcm16Mono.size());
+    EXPECT_FALSE(decodeWav(fifo).has_value());
+    ::close(writer);
 }
 
 int zeroCrossings(const std::vector<qint16>& s)
