@@ -47,20 +47,8 @@ TForm2::TForm2(QWidget* mainWindow)
     own.setColor(QPalette::Window, guide::windowBlue);
     setPalette(own);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 8, 185, 113);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1 = guide::makeTextPane(this, {8, 8, 185, 113}, QStringLiteral("Credits"));
     Memo1->setFocusPolicy(Qt::StrongFocus);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setWordWrapMode(QTextOption::WordWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFont(guide::sansFont());
-    Memo1->document()->setDocumentMargin(2);
-    Memo1->setAccessibleName(QStringLiteral("Credits"));
-    guide::paintAs(Memo1, guide::windowBlue, guide::textBlue);
     QStringList lines;
     for (const char* line : creditLines)
         lines << QString::fromLatin1(line);

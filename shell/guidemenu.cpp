@@ -118,19 +118,8 @@ Tform1::~Tform1() = default;
 void Tform1::buildControls()
 {
     // Creation order is the order of the window's components.
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 216, 241, 177);
-    Memo1->setReadOnly(true);
-    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1 = guide::makeTextPane(this, {8, 216, 241, 177}, QStringLiteral("Page"));
     Memo1->setFocusPolicy(Qt::ClickFocus);  // takes the focus when clicked; not in the Tab chain
-    Memo1->setFont(guide::sansFont());
-    Memo1->document()->setDocumentMargin(2);
-    Memo1->setAccessibleName(QStringLiteral("Page"));
-    guide::paintAs(Memo1, guide::windowBlue, guide::textBlue);
 
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -1,6 +1,7 @@
 #include "palette.h"
 
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace guide {
@@ -32,6 +33,24 @@ void paintAs(QWidget* widget, const QColor& background, const QColor& text)
     palette.setColor(QPalette::Highlight, textBlue);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     widget->setPalette(palette);
+}
+
+QPlainTextEdit* makeTextPane(QWidget* parent, const QRect& bounds, const QString& accessibleName)
+{
+    auto* pane = new QPlainTextEdit(parent);
+    pane->setObjectName(QStringLiteral("Memo1"));
+    pane->setGeometry(bounds);
+    pane->setReadOnly(true);
+    pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    pane->setWordWrapMode(QTextOption::WordWrap);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setFont(sansFont());
+    pane->document()->setDocumentMargin(2);
+    pane->setAccessibleName(accessibleName);
+    paintAs(pane, windowBlue, textBlue);
+    return pane;
 }
 
 }  // namespace guide
