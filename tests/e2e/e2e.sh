@@ -163,6 +163,57 @@ info-window)
   press "$win" Escape
   expect_exit || fail "exit status"
   ;;
+sound-server)
+  # A private PulseAudio with a null sink; its monitor is recorded while the
+  # user makes a roster choice and then a topic choice.
+  pulse=$work/pulse
+  mkdir -p "$pulse/run"
+  (export HOME=$pulse XDG_CONFIG_HOME=$pulse/config XDG_RUNTIME_DIR=$pulse PULSE_RUNTIME_PATH=$pulse/run
+   exec pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --realtime=no --high-priority=no \
+     --use-pid-file=no --log-level=error -L 'module-null-sink sink_name=guide' \
+     -L "module-native-protocol-unix auth-anonymous=1 socket=$pulse/native") >"$work/pulse.log" 2>&1 &
+  pids+=($!)
+  export PULSE_SERVER=unix:$pulse/native
+  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(cat "$work/pulse.log")"
+  parec -d guide.monitor --raw --format=s16le --rate=8000 --channels=1 --latency-msec=10 >"$work/monitor.raw" &
+  recorder=$!
+  pids+=("$recorder")
+  sleep 1.5                       # a new server's monitor takes a moment to deliver
+  start_guide
+  win=$(wait_window "$main_title")
+  sleep 0.5
+  press "$win" Down               # a roster choice: sel1
+  sleep 0.5
+  press "$win" Tab
+  press "$win" Down               # a topic choice: sel2
+  sleep 0.6
+  no_window '^guide$' 0.1
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  sleep 0.3
+  kill -INT "$recorder"; wait "$recorder" 2>/dev/null || true   # parec writes out what it holds
+  # Two sounds, the roster's first and longer (sel1 130 ms, sel2 60 ms).
+  /usr/bin/python3 - "$work/monitor.raw" <<'PY' || fail "the choices were not heard as expected"
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+samples = struct.unpack("<%dh" % (len(data) // 2), data[: len(data) // 2 * 2])
+rate, loud = 8000, 300
+bursts, start, quiet = [], None, 0
+for i, s in enumerate(samples):
+    if abs(s) > loud:
+        if start is None:
+            start = i
+        quiet = 0
+    elif start is not None:
+        quiet += 1
+        if quiet > rate // 50:           # 20 ms of silence ends a burst
+            bursts.append((i - quiet - start) * 1000 // rate)
+            start, quiet = None, 0
+print("bursts (ms):", bursts)
+sys.exit(0 if len(bursts) == 2 and bursts[0] > bursts[1] > 20 else 1)
+PY
+  ;;
 screen-reader)
   command -v dbus-run-session >/dev/null || fail "dbus-run-session missing"
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
