@@ -106,6 +106,7 @@ Tform1::Tform1(Services services)
 
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Brawlmere 2  Character Guide"));
+    setWindowIconText(media::applicationTitle());  // the task-bar button's text
     setFixedSize(258, 417);
     setAutoFillBackground(true);
     guide::paintAs(this, guide::windowBlue, guide::textBlue);
@@ -196,16 +197,52 @@ void Tform1::bindListKeys(QComboBox* list)
 
 bool Tform1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || inPopupKey_)
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::ShortcutOverride) || forwarding_)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // The opened list takes Return and Enter before they are pressed.
+    if (!press) {
+        for (QComboBox* list : {chars, attacks})
+            if (watched == list->view() && closesOnChosenItem(list, key))
+                return true;
+        return QWidget::eventFilter(watched, event);
+    }
     if (FormKeyPress(watched, key))
         return true;
     for (QComboBox* list : {chars, attacks}) {
-        if (watched == list->view() && isNavigationKey(key))
+        // Left and Right step through a list as Up and Down do.
+        const bool sideways = (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
+                              && !(key->modifiers() & Qt::AltModifier);
+        QKeyEvent step(QEvent::KeyPress, key->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
+                       key->modifiers());
+        if (watched == list && sideways) {
+            forwarding_ = true;
+            QCoreApplication::sendEvent(list, &step);
+            forwarding_ = false;
+            return true;
+        }
+        if (watched != list->view())
+            continue;
+        if (sideways)
+            return popupKey(list, watched, &step);
+        if (isNavigationKey(key))
             return popupKey(list, watched, key);
+        if (closesOnChosenItem(list, key))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Closing the opened list on the item the keyboard already chose is no new
+// choice.
+bool Tform1::closesOnChosenItem(QComboBox* list, const QKeyEvent* key)
+{
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        || list->view()->currentIndex().row() != list->currentIndex())
+        return false;
+    list->hidePopup();
+    return true;
 }
 
 bool Tform1::FormKeyPress(QObject* /*sender*/, QKeyEvent* key)
@@ -221,9 +258,9 @@ bool Tform1::FormKeyPress(QObject* /*sender*/, QKeyEvent* key)
 bool Tform1::popupKey(QComboBox* list, QObject* view, QKeyEvent* key)
 {
     const int before = list->view()->currentIndex().row();
-    inPopupKey_ = true;
+    forwarding_ = true;
     QCoreApplication::sendEvent(view, key);
-    inPopupKey_ = false;
+    forwarding_ = false;
     const int after = list->view()->currentIndex().row();
     if (after >= 0 && after != before) {
         list->setCurrentIndex(after);
@@ -304,7 +341,6 @@ TForm2* Tform1::infoWindow()
 {
     if (!info_) {
         info_ = std::make_unique<TForm2>(this);
-        info_->setAttribute(Qt::WA_QuitOnClose, false);
     }
     return info_.get();
 }

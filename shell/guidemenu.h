@@ -91,6 +91,7 @@ private:
     void buildControls();
     void bindListKeys(QComboBox* list);
     bool popupKey(QComboBox* list, QObject* view, QKeyEvent* key);
+    bool closesOnChosenItem(QComboBox* list, const QKeyEvent* key);
     void afterFirstPaint();
 
     Services services_;
@@ -99,5 +100,5 @@ private:
     QString marquee_;
     bool centred_ = false;
     bool painted_ = false;
-    bool inPopupKey_ = false;
+    bool forwarding_ = false;  // a key the window passes on itself
 };

@@ -203,6 +203,36 @@ TEST_F(ListEvents, KeyStepsInTheOpenedListAreChoices)
     EXPECT_EQ(f.audio.log.filter("open").size(), 2);
 }
 
+TEST_F(ListEvents, ClosingTheOpenedListOnTheChosenItemIsNoNewChoice)
+{
+    f.form().chars->showPopup();
+    QAbstractItemView* view = f.form().chars->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(f.form().chars->currentText(), "Game Modes");
+    EXPECT_EQ(f.audio.log.filter("open"), QStringList{"open sel1.wav"});
+}
+
+TEST_F(ListEvents, LeftAndRightStepLikeUpAndDown)
+{
+    QTest::keyClick(f.form().chars, Qt::Key_Right);
+    QTest::keyClick(f.form().chars, Qt::Key_Right);
+    EXPECT_EQ(f.form().chars->currentText(), "Aldrek");
+    QTest::keyClick(f.form().chars, Qt::Key_Left);
+    EXPECT_EQ(f.form().chars->currentText(), "Game Modes");
+    EXPECT_EQ(f.topics().first(), "Game Modes");
+
+    f.form().attacks->showPopup();
+    QAbstractItemView* view = f.form().attacks->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(f.form().attacks->currentText(), "Duel Setup");
+    EXPECT_EQ(f.audio.log.filter("open"),
+              (QStringList{"open sel1.wav", "open sel1.wav", "open sel1.wav", "open sel2.wav"}));
+}
+
 TEST_F(ListEvents, ItemZeroChosenInTheOpenedTopicListRebuildsIt)
 {
     f.chooseEntry("Vorn");

@@ -145,7 +145,8 @@ TEST(MessageBox, TitleTextOneOkButtonAndTheMarqueeMovesMeanwhile)
     QString captionWhenOpened, captionWhenClosed;
     QTimer::singleShot(50, [&] {
         QWidget* open = QApplication::activeModalWidget();
-        ASSERT_NE(open, nullptr);
+        if (!open)
+            return;
         modal = open->isModal();
         title = open->windowTitle();
         for (auto* label : open->findChildren<QLabel*>())
@@ -155,9 +156,18 @@ TEST(MessageBox, TitleTextOneOkButtonAndTheMarqueeMovesMeanwhile)
         captionWhenOpened = f.form().scrollpanel->caption();
         QTimer::singleShot(350, [&, open] {
             captionWhenClosed = f.form().scrollpanel->caption();
-            QTest::mouseClick(open->findChild<QPushButton*>(), Qt::LeftButton);
+            if (auto* ok = open->findChild<QPushButton*>())
+                QTest::mouseClick(ok, Qt::LeftButton);
         });
     });
+    // Whatever happens above, the box does not stay open.
+    QTimer failSafe;
+    failSafe.setInterval(2000);
+    QObject::connect(&failSafe, &QTimer::timeout, [] {
+        if (QWidget* open = QApplication::activeModalWidget())
+            open->close();
+    });
+    failSafe.start();
     box.show("Couldn't find sel1.wav");
     EXPECT_TRUE(modal);
     EXPECT_EQ(title, media::applicationTitle());
