@@ -7,7 +7,7 @@ set -euo pipefail
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsndfile1-dev
             libgl-dev fonts-liberation)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils
-           at-spi2-core python3-pyatspi dbus-x11 sox
+           at-spi2-core python3-pyatspi dbus-daemon
            libx11-dev libxdamage-dev libxfixes-dev libxres-dev make gcc)
 
 want=("${build_pkgs[@]}")
