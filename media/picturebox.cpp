@@ -1,5 +1,6 @@
-// The picture box Image1: the image to draw is made once per picture and
-// Transparent value, so that a repaint is a single unscaled blit.
+// The picture box Image1: the image to draw is made on the first paint after
+// the picture or the Transparent value changed, once however many changes a
+// page change makes, so that every other repaint is a single unscaled blit.
 #include "picturebox.h"
 
 #include <QAccessible>
@@ -33,7 +34,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    prepare();
+    stale_ = true;
     update();
     emit changed();
 }
@@ -43,7 +44,7 @@ void PictureBox::setTransparent(bool on)
     if (on == transparent_)
         return;
     transparent_ = on;
-    prepare();
+    stale_ = true;
     update();
     emit changed();
 }
@@ -76,6 +77,10 @@ void PictureBox::prepare()
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    if (stale_) {
+        prepare();
+        stale_ = false;
+    }
     if (drawn_.isNull())
         return;
     // Truncating toward zero puts an odd pixel of margin or of cut-off on the

@@ -36,6 +36,7 @@ private:
     Picture picture_;
     bool transparent_ = true;
     QImage drawn_;
+    bool stale_ = false;  // drawn_ is not yet made for the current picture and flag
 };
 
 }  // namespace media
