@@ -7,6 +7,9 @@
 #include "media/picturebox.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,24 @@ TEST(Pages, EntriesWithoutTopicsListThemselvesAlone)
         f.chooseEntry(name);
         EXPECT_EQ(f.topics(), QStringList{name});
     }
+}
+
+// The text pane shows 13 rows of its font; no page may need more, wrapped at
+// the pane's own width (a page that scrolls hides its last lines).
+TEST(Pages, EveryPageFitsTheTextPane)
+{
+    WindowFixture f;
+    f.form().show();
+    QPlainTextEdit* pane = f.form().Memo1;
+    ASSERT_GE(pane->viewport()->height() / pane->fontMetrics().lineSpacing(), 13);
+    browseEverything(f, [&](const QString& entry, const QString& topic) {
+        int rows = 0;
+        for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+            ASSERT_GE(block.layout()->lineCount(), 1) << "the pane has laid out its text";
+            rows += block.layout()->lineCount();
+        }
+        EXPECT_LE(rows, 13) << entry.toStdString() << " / \"" << topic.toStdString() << '"';
+    });
 }
 
 }  // namespace
