@@ -30,8 +30,8 @@ constexpr std::array<MovePage, 78> pages = {{
      "Rasmod hurls a powerful bolt of energy straight ahead. Use it on enemies who keep their "
      "distance.", prefixed},
     {"Rasmod", "Rising Heel", "rarh.bmp", "Costs: (15mp)", "Input method: D + ^ + A", none,
-     "A fine kick that rises into the air and knocks the enemy up. Best in close combat, "
-     "against a foe right beside you.", prefixed},
+     "Rasmod kicks upward in a fine rising heel that launches the enemy into the air. Best in "
+     "close combat, against a foe right beside you.", prefixed},
 
     {"Yzmar", "Frost Orb", "yzfo.bmp", "Costs: (30mp)", "Input method: D + > + A", none,
      "Yzmar throws an orb of ice that freezes the enemy it hits. It costs him more than it "
@@ -41,7 +41,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "fire it when it is sure to hit.", prefixed},
     {"Yzmar", "Mend (Allies)", "yzma.bmp", "Costs: (50mp)", "Input method: D + ^ + J", none,
      "Yzmar heals the allies around him. It drains much of his mana, so cast it when several "
-     "team mates are badly hurt.", prefixed},
+     "teammates are badly hurt.", prefixed},
     {"Yzmar", "Mend (Self)", "yzms.bmp", "Costs: (40mp)", "Input method: D + v + J", none,
      "Yzmar heals himself. Cast it from a safe distance, as it leaves him with little mana.",
      prefixed},
@@ -70,7 +70,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "A sphere of light surrounds Kellamor and throws back attacks and thrown weapons. Raise "
      "it when enemies close in on you.", prefixed},
     {"Kellamor", "Mend (Allies)", "kema.bmp", "Costs: (40mp)", "Input method: D + ^ + J", none,
-     "Kellamor heals the allies around him. Cast it when your team mates are badly hurt.",
+     "Kellamor heals the allies around him. Cast it when your teammates are badly hurt.",
      prefixed},
     {"Kellamor", "Mend (Self)", "kems.bmp", "Costs: (30mp)", "Input method: D + v + J", none,
      "Kellamor heals himself. Use it from a safe distance when your health runs low.",
@@ -119,7 +119,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "against foes who jump at you.", prefixed},
     {"Maudrec", "Cyclone Toss", "mact.bmp", "Costs: (30mp)", "Input method: D + ^ + J", none,
      "Maudrec spins into a cyclone that tosses every enemy around him into the air. Use it "
-     "when you are surrounded.", prefixed},
+     "to clear space when foes crowd in from all sides.", prefixed},
     {"Maudrec", "Ember Hand", "maeh.bmp", "Costs: (25mp)", "Input method: D + > + A", none,
      "A hand of fire reaches out and sets the enemy it hits on fire. Use it on foes at medium "
      "range.", prefixed},
@@ -172,8 +172,8 @@ constexpr std::array<MovePage, 78> pages = {{
      "Spikes of ice burst from the ground in front of Halvren and freeze the enemies standing "
      "there. Good against foes on the ground.", prefixed},
     {"Halvren", "Gale Spin", "hags.bmp", "Costs: (30mp)", "Input method: D + ^ + J", none,
-     "Halvren spins in an icy whirlwind that freezes every enemy around him. Use it when you "
-     "are surrounded.", prefixed},
+     "Halvren spins in an icy whirlwind that freezes every enemy around him. Use it to break "
+     "free when enemies hem you in.", prefixed},
     {"Halvren", "Meld", "gvpc.bmp", "Costs: (0mp)", "Input method: RUN to Gaelith",
      "NOTE: this only works with less than 33% of your HP",
      "Halvren and Gaelith fuse into Gaelvren, who joins the power of ice with the power of "
@@ -186,7 +186,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "Ottaby pivots on one foot and kicks the enemies on both sides of him. Little damage, but "
      "it keeps foes off you.", prefixed},
     {"Ottaby", "Blink (to Ally)", "otb.bmp", "Costs: (10mp)", "Input method: D + v + J", none,
-     "Ottaby vanishes and appears next to an ally. Use it to get away, or to help a team mate "
+     "Ottaby vanishes and appears next to an ally. Use it to get away, or to help a teammate "
      "in trouble.", prefixed},
     {"Ottaby", "Blink (to Foe)", "otb.bmp", "Costs: (10mp)", "Input method: D + ^ + J", none,
      "Ottaby vanishes and appears next to an enemy. Use it to catch a foe who keeps his "
@@ -222,7 +222,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "long as your mana lasts.", prefixed},
     {"Ervane", "Ramming Burst", "errb.bmp", "Costs: (30mp)", "Input method: D + ^ + J", none,
      "Ervane bursts forward with great force and rams through a group of enemies. Use it to "
-     "break out when you are surrounded.", prefixed},
+     "break out when they close in around you.", prefixed},
 
     {"Wendal", "Temple Hand", "weth.bmp", "Costs: (20mp)", "Input method: D + > + A", none,
      "Wendal slams his huge hand onto the enemy's head and knocks him flat. Slow but very "
@@ -245,7 +245,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "the screen. It costs almost all his mana: save it to end a fight.", prefixed},
     {"Gaelvren", "Polar Caldera", "gvpc.bmp", "Costs: (50mp)", "Input method: D + ^ + J", none,
      "A caldera of ice and fire opens around Gaelvren and throws back every enemy near him. "
-     "Use it when you are surrounded.", prefixed},
+     "Use it when foes press in on every side.", prefixed},
 
     {"Lazarre", "Skyward Fist", "lasf.bmp", "Costs: (20mp)", "Input method: D + ^ + A", none,
      "Lazarre drives his fist skyward and knocks the enemy high into the air. Good against "
@@ -263,7 +263,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "while running. Press J again to send out more echoes.", prefixed},
     {"Lazarre", "Grand Rupture", "lagr.bmp", "Costs: (50mp)", "Input method: D + v + J", none,
      "The ground ruptures around Lazarre and hurls every enemy near him into the air. His "
-     "strongest spell: use it when you are surrounded.", prefixed},
+     "strongest spell: save it for when enemies are all around you.", prefixed},
     {"Lazarre", "Spirit Shell", "lass.bmp", "Costs: (30mp)", "Input method: D + v + A", none,
      "A shell of spirits surrounds Lazarre and shields him from attacks for a while. Raise it "
      "when many enemies close in.", prefixed},

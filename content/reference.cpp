@@ -97,8 +97,8 @@ constexpr Lines millstoneLines = {
 };
 // Both "Plating" pages show these lines.
 constexpr Lines platingLines = {
-    {"A piece of armour that turns up when Maudrec turns into MaudrecEX. " BARREL_SENTENCE
-     " It is stronger than a stone.",
+    {"A piece of armour that Maudrec throws off when he becomes MaudrecEX. " BARREL_SENTENCE
+     " It is even stronger than a Millstone.",
      true},
     {"Throwing: A"},
 };
@@ -135,7 +135,7 @@ constexpr Lines soloCupLines = {
     {"A tournament: every win moves you on, and three won rounds win the cup."},
 };
 constexpr Lines pairCupLines = {
-    {"The same as Solo Cup, but with a partner and only 2 rounds."},
+    {"The same as Solo Cup, but with a partner, and two won rounds win the cup."},
 };
 constexpr Lines armyClashLines = {
     {selectionMenuSentence},

@@ -65,7 +65,8 @@ constexpr Lines brunmarLines = {
     {"Good at range and in the air, but rather slow in close combat."},
 };
 constexpr Lines corvaldLines = {
-    {"He has no spells for ranged combat, but in close combat he is excellent."},
+    {"Apart from one weak bolt he has no spells for ranged combat, but in close combat he is "
+     "excellent."},
 };
 constexpr Lines ervaneLines = {
     {"A good fighter both at range and up close."},
