@@ -34,21 +34,21 @@ constexpr std::array<MovePage, 78> pages = {{
      "close combat, against a foe right beside you.", prefixed},
 
     {"Yzmar", "Frost Orb", "yzfo.bmp", "Costs: (30mp)", "Input method: D + > + A", none,
-     "Yzmar throws an orb of ice that freezes the enemy it hits. It costs him more than it "
-     "costs Halvren, so keep enough mana to get away.", prefixed},
+     "Yzmar throws an orb of ice that freezes the enemy it hits. It costs more than Halvren's "
+     "Frost Orb, so save enough of your mana to get away.", prefixed},
     {"Yzmar", "Cinder Shot", "yzcs.bmp", "Costs: (25mp)", "Input method: D + > + J", none,
      "Yzmar shoots a ball of fire that sets the enemy on fire. Strong at range but costly: "
      "fire it when it is sure to hit.", prefixed},
     {"Yzmar", "Mend (Allies)", "yzma.bmp", "Costs: (50mp)", "Input method: D + ^ + J", none,
-     "Yzmar heals the allies around him. It drains much of his mana, so cast it when several "
+     "Yzmar heals the allies around him. It drains much of your mana, so cast it when several "
      "teammates are badly hurt.", prefixed},
     {"Yzmar", "Mend (Self)", "yzms.bmp", "Costs: (40mp)", "Input method: D + v + J", none,
-     "Yzmar heals himself. Cast it from a safe distance, as it leaves him with little mana.",
+     "Yzmar heals himself. Cast it from a safe distance, as it leaves you with little mana.",
      prefixed},
 
     {"Istrane", "Quake Hand", "istqh.bmp", "Costs: (15mp)", "Input method: D + v + A", none,
      "Istrane strikes the ground and knocks away the enemies next to him. Use it when a foe "
-     "gets too close for his bow.", prefixed},
+     "gets too close for arrows.", prefixed},
     {"Istrane", "Fan Volley", "istfv.bmp", "Costs: (30mp)", "Input method: D + > + J", none,
      "Istrane shoots a fan of arrows that sweeps away a whole group of enemies. It needs room, "
      "so step back before you shoot.", prefixed},
@@ -134,12 +134,12 @@ constexpr std::array<MovePage, 78> pages = {{
      "two more shots.", bare},
     {"Gaelith", "Scorch", "gas.bmp", "Costs: (15mp +...)", "Input method: D + > + J", none,
      "Gaelith rushes forward wrapped in flames and burns everyone he passes. It keeps draining "
-     "mana while it lasts.", prefixed},
+     "your mana while it lasts.", prefixed},
     {"Gaelith", "Pyre Ring", "gapr.bmp", "Costs: (30mp +...)", "Input method: D + v + J", none,
      "A ring of fire rises around Gaelith and sets every enemy who touches it on fire. It "
      "costs more the longer it burns, so use it when enemies crowd around you.", prefixed},
     {"Gaelith", "Flashfire", "gaf.bmp", "Costs: (60mp + 8hp)", "Input method: D + ^ + J", none,
-     "Gaelith explodes in a flash of fire that burns every enemy on the screen. It costs "
+     "Gaelith explodes in a flash of fire that burns every enemy on the screen. It costs you "
      "health as well as mana: save it for when you face many enemies.", prefixed},
     {"Gaelith", "Meld", "gvpc.bmp", "Costs: (0mp)", "Input method: RUN to Halvren",
      "NOTE: this only works with less than 33% of your HP",
@@ -154,7 +154,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "for reaching foes at a distance.", prefixed},
     {"MaudrecEX", "Charging Blow", "maecb.bmp", "Costs: (0mp)", "Input method: Run", none,
      "Just by running, MaudrecEX charges into his enemies and knocks them over. It costs "
-     "nothing, so use his speed to keep foes down.", prefixed},
+     "nothing, so use it again and again to keep foes down.", prefixed},
     {"MaudrecEX", "Ember Waltz", "maeew.bmp", "Costs: (35mp)", "Input method: D + ^ + J", none,
      "MaudrecEX whirls through the enemy ranks wrapped in flames and sets everyone he touches "
      "on fire. Use it against a group.", prefixed},
@@ -166,8 +166,8 @@ constexpr std::array<MovePage, 78> pages = {{
      "Halvren throws an orb of ice that freezes the enemy it hits. Follow up on the frozen "
      "foe with a blow of your own.", bare},
     {"Halvren", "Call Blade", "hacb.bmp", "Costs: (15mp)", "Input method: D + J + A", none,
-     "Halvren creates a Frost Blade in his hands. The blade raises his range and damage and "
-     "freezes everyone it hits.", prefixed},
+     "Halvren creates a Frost Blade in his hands. The blade raises your range and damage "
+     "and freezes everyone it hits.", prefixed},
     {"Halvren", "Rime Spike", "hars.bmp", "Costs: (25mp)", "Input method: D + v + J", none,
      "Spikes of ice burst from the ground in front of Halvren and freeze the enemies standing "
      "there. Good against foes on the ground.", prefixed},
@@ -242,21 +242,21 @@ constexpr std::array<MovePage, 78> pages = {{
     {"Gaelvren", "Sundering Cataclysm", "gvsc.bmp", "Costs: (70mp)", "Input method: D + v + J",
      none,
      "Gaelvren tears the ground apart in a cataclysm of fire and ice that hits every enemy on "
-     "the screen. It costs almost all his mana: save it to end a fight.", prefixed},
+     "the screen. It costs almost all your mana: save it to end a fight.", prefixed},
     {"Gaelvren", "Polar Caldera", "gvpc.bmp", "Costs: (50mp)", "Input method: D + ^ + J", none,
      "A caldera of ice and fire opens around Gaelvren and throws back every enemy near him. "
      "Use it when foes press in on every side.", prefixed},
 
     {"Lazarre", "Skyward Fist", "lasf.bmp", "Costs: (20mp)", "Input method: D + ^ + A", none,
      "Lazarre drives his fist skyward and knocks the enemy high into the air. Good against "
-     "foes who jump at him.", prefixed},
+     "foes who jump at you.", prefixed},
     {"Lazarre", "Spirit Jab", "lasj.bmp", "Costs: (15mp)", "Input method: D + > + J", none,
      "A spirit fist shoots out from Lazarre and strikes the enemy from a distance. Use it to "
      "keep foes at bay.", prefixed},
     {"Lazarre", "Bone Burst", "labb.bmp", "Costs: (2mp + ...)", "Input method: D + > + A ( + A...)",
      none,
      "Lazarre fires a burst of bones at his enemy. Press A again and again to keep firing; "
-     "every further burst costs a little more mana.", prefixed},
+     "every further burst costs you a little more mana.", prefixed},
     {"Lazarre", "Echo Form", "laef.bmp", "Costs: (5mp)", "Input method: D + J + A ( + J...)",
      CONTINUED "RUN + D ( + J...)",
      "Lazarre splits into echoes of himself that rush at the enemy; you can also start it "
