@@ -23,22 +23,22 @@ constexpr std::array<MovePage, 78> pages = {{
      "Vorn rams his fist into the enemy in front of him with enormous force. Use it up close "
      "to knock a foe across the screen.", prefixed},
     {"Vorn", "Shoulder Charge", "vosc.bmp", "Costs: (0mp + ...)", "Input method: D + > + J", none,
-     "Vorn charges forward shoulder first and bowls over whoever stands in his way. It costs "
-     "no mana to start, so use it freely to close in on a foe.", prefixed},
+     "Vorn charges forward shoulder first and bowls over whoever stands in his way. It costs no "
+     "mana to start, only while it lasts: a cheap way to close in on a foe.", prefixed},
 
     {"Rasmod", "Spark Bolt", "rasb.bmp", "Costs: (10mp)", "Input method: D + > + A", none,
      "Rasmod hurls a powerful bolt of energy straight ahead. Use it on enemies who keep their "
      "distance.", prefixed},
     {"Rasmod", "Rising Heel", "rarh.bmp", "Costs: (15mp)", "Input method: D + ^ + A", none,
-     "Rasmod kicks upward in a fine rising heel that launches the enemy into the air. Best in "
-     "close combat, against a foe right beside you.", prefixed},
+     "Rasmod's fine rising kick launches the enemy into the air. Best in close combat, against a "
+     "foe right beside you.", prefixed},
 
     {"Yzmar", "Frost Orb", "yzfo.bmp", "Costs: (30mp)", "Input method: D + > + A", none,
      "Yzmar throws an orb of ice that freezes the enemy it hits. It costs more than Halvren's "
      "Frost Orb, so save enough of your mana to get away.", prefixed},
     {"Yzmar", "Cinder Shot", "yzcs.bmp", "Costs: (25mp)", "Input method: D + > + J", none,
-     "Yzmar shoots a ball of fire that sets the enemy on fire. Strong at range but costly: "
-     "fire it when it is sure to hit.", prefixed},
+     "Yzmar shoots a fireball that sets the enemy alight. Strong at range but costly: save it for "
+     "shots that are sure to hit.", prefixed},
     {"Yzmar", "Mend (Allies)", "yzma.bmp", "Costs: (50mp)", "Input method: D + ^ + J", none,
      "Yzmar heals the allies around him. It drains much of your mana, so cast it when several "
      "teammates are badly hurt.", prefixed},
@@ -53,22 +53,22 @@ constexpr std::array<MovePage, 78> pages = {{
      "Istrane shoots a fan of arrows that sweeps away a whole group of enemies. It needs room, "
      "so step back before you shoot.", prefixed},
     {"Istrane", "Piercing Dart", "istpd.bmp", "Costs: (10mp)", "Input method: D + > + A", none,
-     "A fast arrow that flies through the first enemy and hits those behind him too. Cheap, "
-     "and good for keeping foes at range.", prefixed},
+     "Istrane fires a fast dart that passes through the first enemy and hits those behind him too. "
+     "Cheap, and good for keeping foes at range.", prefixed},
     {"Istrane", "Lullaby of Drift", "istld.bmp", "Costs: (35mp)", "Input method: D + ^ + J",
      none,
-     "Istrane plays a lullaby that sends the enemies near him to sleep for a moment. Use it "
-     "to get away, or to win time for a Fan Volley.", prefixed},
+     "Istrane plays a lullaby that sends the enemies near him to sleep for a moment. Use it to get "
+     "away, or to buy time for a Fan Volley.", prefixed},
 
     {"Kellamor", "Spark Bolt", "kesb.bmp", "Costs: (10mp)", "Input method: D + > + A", none,
      "Kellamor hurls a bolt of energy straight ahead. It is slow to cast, so fire it from a "
      "distance.", prefixed},
     {"Kellamor", "Seeker Ring", "kesr.bmp", "Costs: (25mp)", "Input method: D + > + J", none,
-     "Kellamor sends out a ring of light that seeks out the nearest enemy and follows him. It "
-     "rarely misses, which makes it his best attack.", prefixed},
+     "Kellamor casts a ring of light that seeks out the nearest enemy and follows him. It rarely "
+     "misses, which makes it his best attack.", prefixed},
     {"Kellamor", "Ward Sphere", "kews.bmp", "Costs: (20mp)", "Input method: D + v + A", none,
-     "A sphere of light surrounds Kellamor and throws back attacks and thrown weapons. Raise "
-     "it when enemies close in on you.", prefixed},
+     "A sphere of light surrounds Kellamor and turns back attacks and thrown weapons. Raise it "
+     "when enemies close in on you.", prefixed},
     {"Kellamor", "Mend (Allies)", "kema.bmp", "Costs: (40mp)", "Input method: D + ^ + J", none,
      "Kellamor heals the allies around him. Cast it when your teammates are badly hurt.",
      prefixed},
@@ -99,8 +99,8 @@ constexpr std::array<MovePage, 78> pages = {{
     {"Nishado", "Mimic", "nim.bmp", "Costs: (30mp)", "Input method: Grip Other + D + J + A",
      "NOTE: Once you have taken another character's form, you can switch between the two "
      "characters at no cost with D + J + A",
-     "While gripping an enemy, Nishado takes on his form and fights with his moves. Take the "
-     "form of a strong fighter to turn the battle.", prefixed},
+     "Nishado takes on the form of the enemy he is gripping and fights with that enemy's moves. "
+     "Copy a strong fighter to turn the battle.", prefixed},
     {"Nishado", "Vanish", "niv.bmp", "Costs: (15mp)", "Input method: D + v + J", none,
      "Nishado vanishes in a puff of smoke and appears again a little way off. Use it to get "
      "out of a tight spot.", prefixed},
@@ -121,8 +121,8 @@ constexpr std::array<MovePage, 78> pages = {{
      "Maudrec spins into a cyclone that tosses every enemy around him into the air. Use it "
      "to clear space when foes crowd in from all sides.", prefixed},
     {"Maudrec", "Ember Hand", "maeh.bmp", "Costs: (25mp)", "Input method: D + > + A", none,
-     "A hand of fire reaches out and sets the enemy it hits on fire. Use it on foes at medium "
-     "range.", prefixed},
+     "Maudrec reaches out with a hand of fire and sets the enemy it touches alight. Use it on "
+     "foes at medium range.", prefixed},
     {"Maudrec", "Mimic", "mam.bmp", "Costs: (0mp)", "Input method: D + J + A",
      "NOTE: This only works with less than 33% of your HP",
      "Maudrec throws off his armour and turns into the incredibly fast MaudrecEX. Keep it for "
@@ -130,21 +130,21 @@ constexpr std::array<MovePage, 78> pages = {{
 
     {"Gaelith", "Cinder Shot", "gacs.bmp", "Costs: (15mp)", "Input method: D + > + A ( + A + A)",
      none,
-     "Gaelith shoots a ball of fire that sets the enemy on fire. Press A again to fire up to "
-     "two more shots.", bare},
+     "Gaelith shoots a fireball that sets the enemy alight. Press A again to "
+     "fire up to two more.", bare},
     {"Gaelith", "Scorch", "gas.bmp", "Costs: (15mp +...)", "Input method: D + > + J", none,
      "Gaelith rushes forward wrapped in flames and burns everyone he passes. It keeps draining "
      "your mana while it lasts.", prefixed},
     {"Gaelith", "Pyre Ring", "gapr.bmp", "Costs: (30mp +...)", "Input method: D + v + J", none,
-     "A ring of fire rises around Gaelith and sets every enemy who touches it on fire. It "
-     "costs more the longer it burns, so use it when enemies crowd around you.", prefixed},
+     "A ring of fire rises around Gaelith and sets every enemy who touches it alight. The longer "
+     "it burns, the more mana it costs: raise it when enemies crowd around you.", prefixed},
     {"Gaelith", "Flashfire", "gaf.bmp", "Costs: (60mp + 8hp)", "Input method: D + ^ + J", none,
      "Gaelith explodes in a flash of fire that burns every enemy on the screen. It costs you "
      "health as well as mana: save it for when you face many enemies.", prefixed},
     {"Gaelith", "Meld", "gvpc.bmp", "Costs: (0mp)", "Input method: RUN to Halvren",
      "NOTE: this only works with less than 33% of your HP",
-     "Gaelith and Halvren fuse into Gaelvren, who joins the power of fire with the power of "
-     "ice. Use it to turn a lost fight around.", prefixed},
+     "Gaelith and Halvren fuse into Gaelvren, who joins the power of fire with the power of ice. "
+     "Use it to turn a losing fight around.", prefixed},
 
     {"MaudrecEX", "Storm Jab", "maesj1.bmp", "Costs: (6mp)", "Input method: RUN + A", none,
      "While running, MaudrecEX thrusts forward with a storm-charged punch. It costs less than "
@@ -159,12 +159,12 @@ constexpr std::array<MovePage, 78> pages = {{
      "MaudrecEX whirls through the enemy ranks wrapped in flames and sets everyone he touches "
      "on fire. Use it against a group.", prefixed},
     {"MaudrecEX", "Ember Hand", "maeeh.bmp", "Costs: (25mp)", "Input method: D + > + A", none,
-     "A hand of fire reaches out and sets the enemy it hits on fire. Use it on foes at medium "
-     "range.", prefixed},
+     "MaudrecEX reaches out with a hand of fire and sets the enemy it touches alight. It works "
+     "just like Maudrec's: use it on foes at medium range.", prefixed},
 
     {"Halvren", "Frost Orb", "hafo.bmp", "Costs: (20mp)", "Input method: D + > + A", none,
-     "Halvren throws an orb of ice that freezes the enemy it hits. Follow up on the frozen "
-     "foe with a blow of your own.", bare},
+     "Halvren throws an orb of ice that freezes the enemy it hits. While the foe is frozen, follow "
+     "up with a blow of your own.", bare},
     {"Halvren", "Call Blade", "hacb.bmp", "Costs: (15mp)", "Input method: D + J + A", none,
      "Halvren creates a Frost Blade in his hands. The blade raises your range and damage "
      "and freezes everyone it hits.", prefixed},
@@ -176,8 +176,8 @@ constexpr std::array<MovePage, 78> pages = {{
      "free when enemies hem you in.", prefixed},
     {"Halvren", "Meld", "gvpc.bmp", "Costs: (0mp)", "Input method: RUN to Gaelith",
      "NOTE: this only works with less than 33% of your HP",
-     "Halvren and Gaelith fuse into Gaelvren, who joins the power of ice with the power of "
-     "fire. Use it to turn a lost fight around.", prefixed},
+     "Halvren and Gaelith fuse into Gaelvren, who joins the power of ice with the power of fire. "
+     "Use it when the fight is going against you.", prefixed},
 
     {"Ottaby", "Somersault Heel", "otsh.bmp", "Costs: (0mp)", "Input method: D + ^ + A", none,
      "Ottaby flips over backwards and kicks the enemy in front of him. It costs nothing: use "
@@ -248,7 +248,7 @@ constexpr std::array<MovePage, 78> pages = {{
      "Use it when foes press in on every side.", prefixed},
 
     {"Lazarre", "Skyward Fist", "lasf.bmp", "Costs: (20mp)", "Input method: D + ^ + A", none,
-     "Lazarre drives his fist skyward and knocks the enemy high into the air. Good against "
+     "Lazarre drives his fist skyward and knocks the enemy high into the air. A strong answer to "
      "foes who jump at you.", prefixed},
     {"Lazarre", "Spirit Jab", "lasj.bmp", "Costs: (15mp)", "Input method: D + > + J", none,
      "A spirit fist shoots out from Lazarre and strikes the enemy from a distance. Use it to "
@@ -270,7 +270,7 @@ constexpr std::array<MovePage, 78> pages = {{
 
     {"Tavrek", "Hound Fist", "tahf.bmp", "Costs: (20mp)", "Input method: D + > + J", none,
      "Tavrek's fist flies out in the shape of a dark hound and strikes the enemy. Much like "
-     "Lazarre's moves, only weaker.", prefixed},
+     "Lazarre's Spirit Jab, only weaker.", prefixed},
     {"Tavrek", "Spark Bolt", "tasb.bmp", "Costs: (10mp)", "Input method: D + > + A", none,
      "Tavrek hurls a bolt of energy straight ahead. Use it to wear down enemies at range.",
      prefixed},

@@ -12,8 +12,7 @@ using Lines = PageLine[];
 
 // Sentences that two pages share: one text each.
 constexpr std::string_view popupMenuSentence =
-    "In the small pop-up menu you set the difficulty of the computer players and the "
-    "background to play on.";
+    "The small pop-up menu sets the computer players' difficulty and the background to play on.";
 constexpr std::string_view selectionMenuSentence =
     "For the character selection menu, see Duel Setup.";
 // The "Millstone" page opens with this sentence of the "Barrel" page.
@@ -25,7 +24,7 @@ constexpr Lines keysLines = {
     {"J = Jumpbutton"},
     {"D = Defendbutton"},
     {"^, v, > = Arrowbuttons", true},
-    {"You can set up your keys under the control settings in the main menu of the game."},
+    {"To change the keys, go to the control settings in the game's main menu."},
 };
 constexpr Lines functionKeysLines = {
     {"F1 = Pause"},
@@ -46,21 +45,21 @@ constexpr Lines standardMovesLines = {
     {"Grip Other = beat an opponent until he reels, then walk or run into him."},
 };
 constexpr Lines commandsLines = {
-    {"Allies that the computer controls can be given these commands:", true},
+    {"Allies controlled by the computer obey these commands:", true},
     {"Come: D + J + D + J"},
     {"Stay: D + D + D + D"},
     {"Move: D + A + D + A"},
-    {"I Join You!: this is no command. An enemy hero you have killed sometimes comes back "
-     "to life and joins your team."},
+    {"I Join You!: not a command. An enemy hero you have killed sometimes comes back to life "
+     "and joins your team."},
 };
 constexpr Lines hostagesLines = {
-    {"Hostages exist only in Campaign. They are tied-up people: free one by hitting him, "
-     "and he fights along with you.",
+    {"Hostages appear only in Campaign. They are tied-up captives: hit one to free him, and he "
+     "fights at your side.",
      true},
-    {"Hostages look like normal characters coloured dark blue, and every normal character "
-     "can be a hostage.",
+    {"A hostage looks like a normal character coloured dark blue, and any normal "
+     "character can be one.",
      true},
-    {"The number above a hostage's head is the number of lives he has left."},
+    {"The number above a hostage's head shows how many lives he has left."},
 };
 
 constexpr Lines dirkLines = {
@@ -82,8 +81,7 @@ constexpr Lines slingPebbleLines = {
     {"Throwing: A or J + A"},
 };
 constexpr Lines skimmerLines = {
-    {"Raises damage and range. A throw that misses comes back and tries a second time to "
-     "hit.",
+    {"Raises your damage and range. A throw that misses comes back for a second try.",
      true},
     {"Throwing: > + A"},
 };
@@ -113,40 +111,43 @@ constexpr Lines brothLines = {
 #undef BARREL_SENTENCE
 
 constexpr Lines duelSetupLines = {
-    {"The most basic mode: nothing but the character selection menu, which almost every "
-     "game mode uses.",
+    {"The most basic mode: just the character selection menu, which almost every "
+     "other mode uses too.",
      true},
-    {"With the attack, jump, defend and arrow buttons you choose a character and a team, "
-     "then the number of computer players and their teams.",
+    {"Use the attack, jump, defend and arrow buttons to choose a character and a team, then the "
+     "number of computer players and their teams.",
      true},
     {popupMenuSentence},
 };
 constexpr Lines campaignLines = {
     {selectionMenuSentence, true},
-    {"Instead of a background you choose the stage to start in.", true},
-    {"You travel through the world of Brawlmere 2, freeing hostages and beating many "
-     "enemies. Every new stage brings new and stronger ones."},
+    {"Instead of a background, you choose the stage to start in.", true},
+    {"You travel through the world of Brawlmere 2, freeing hostages and beating a great many "
+     "enemies; each new stage brings new and stronger ones."},
 };
 constexpr Lines soloCupLines = {
-    {"With the attack, jump, defend and arrow buttons you choose a character and who "
-     "controls it (computer or human); then you may shuffle the order of the fights.",
+    {"Use the attack, jump, defend and arrow buttons to choose a character and who controls it "
+     "(computer or human); you can then shuffle the order of the fights.",
      true},
     {popupMenuSentence, true},
-    {"A tournament: every win moves you on, and three won rounds win the cup."},
+    {"A tournament: each win takes you on to the next round, and the cup goes to "
+     "whoever wins three rounds."},
 };
 constexpr Lines pairCupLines = {
-    {"The same as Solo Cup, but with a partner, and two won rounds win the cup."},
+    {"The same as Solo Cup, but with a partner at your side, and two rounds to "
+     "win instead of three."},
 };
 constexpr Lines armyClashLines = {
     {selectionMenuSentence},
-    {"When you build your army, In Screen is the number of characters or bottles in battle "
-     "at the same time, Reserve the number waiting to go in."},
+    {"On the army-building screen, In Screen is how many characters or bottles are in battle at "
+     "once, and Reserve how many wait their turn to go in."},
     {"Default Settings sets the size and type of the army. The Defence number below the "
-     "heroes tells how damage is reduced (Defence*3 = Damage/3, Defence*2 = Damage/2)."},
+     "heroes shows how much the damage they take is reduced (Defence*3 = Damage/3, "
+     "Defence*2 = Damage/2)."},
 };
 constexpr Lines showcaseLines = {
-    {"The computer forms random teams of random characters and lets them fight while you "
-     "watch: a good way to learn the computer's tactics."},
+    {"The computer forms random teams of random characters and sets them fighting while you watch: "
+     "a good way to learn its tactics."},
 };
 
 // The 23 pages: entry, topic, picture, missing-file message, lines, and

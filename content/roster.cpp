@@ -48,13 +48,14 @@ constexpr Topics weaponsTopics = {"Dirk", "Truncheon", "Halberd", "Frost Blade",
 
 // The overview lines after the class label (all lines where there is none).
 constexpr Lines aboutLines = {
-    {"This guide teaches you everything about the characters of Brawlmere 2. "
-     "You can look up every move, and the weapons and a few tactics are covered too.",
+    {"This guide tells you everything about the characters of Brawlmere 2: you can look up every "
+     "move, and it covers the weapons and a few tactics as well.",
      true},
     {"If you find bugs plz report them to: ostrevan@example.com"},
 };
 constexpr Lines gameModesLines = {
-    {"Brawlmere 2 has several game modes. Each of them is explained under this entry.", true},
+    {"Brawlmere 2 has several game modes, and each of them has its own "
+     "page under this entry.", true},
     {"In multiplayer all modes work the same, except that both partners can change the "
      "settings."},
 };
@@ -78,12 +79,11 @@ constexpr Lines halvrenLines = {
     {"A master of ice: whoever his attacks hit is frozen."},
 };
 constexpr Lines istraneLines = {
-    {"An archer who is weak in close combat, but who can sweep away a whole group when he "
-     "has room to shoot."},
+    {"An archer: weak in close combat, but with room to shoot he can sweep away a whole group."},
 };
 constexpr Lines kellamorLines = {
-    {"He has no fast-fire spells, but his defensive spells together with his Seeker Ring "
-     "make him a good character."},
+    {"He has no fast-firing spells, but his defensive spells and his Seeker Ring make him a fine "
+     "fighter all the same."},
 };
 constexpr Lines maudrecLines = {
     {"His shining armour makes him slow, but his strong spells make him a good fighter.", true},
@@ -92,14 +92,13 @@ constexpr Lines maudrecLines = {
      "or when he is hit by ice or fire.)"},
 };
 constexpr Lines nishadoLines = {
-    {"Trained at a ninja school. His main attack is throwing stars from a distance."},
+    {"Trained at a ninja school, he fights mainly by throwing stars from a distance."},
 };
 constexpr Lines ottabyLines = {
     {"A small warrior with useful spells, all but one of which do little damage."},
 };
 constexpr Lines pellickLines = {
-    {"The most common opponent in Campaign. He has no special moves, but don't take him "
-     "lightly."},
+    {"The most common opponent in Campaign. He has no special moves, but do not take him lightly."},
 };
 constexpr Lines quoranLines = {
     {"An archer without special moves who shoots from afar. Close in on him: up close he "
@@ -147,8 +146,8 @@ constexpr Lines maudrecExLines = {
      "into him."},
 };
 constexpr Lines templateLines = {
-    {"A see-through placeholder figure: not really a character and without special moves. "
-     "It is there so that you can insert characters of your own.",
+    {"A see-through placeholder figure, not really a character and without special moves. It is "
+     "there so that you can add characters of your own.",
      true},
     {"To do so, replace the bitmaps in the template folder with your own pictures under the "
      "same file names."},
