@@ -1,6 +1,7 @@
 // The move table: one page for each special move of the 20 characters that
 // have topics, in entry blocks.
 #include "content/content.h"
+#include "content/pictures.h"
 #include "content/table_checks.h"
 
 #include <array>
@@ -324,6 +325,16 @@ static_assert(checks::entriesInBlocks<MovePage>(pages), "an entry's move pages a
 static_assert(checks::noTopicIsItsEntry<MovePage>(pages));
 static_assert(noReferenceEntry());
 static_assert(linesWellFormed(), "a move page line lacks its fixed opening");
+
+// Every move page has the effect its picture draws, row for row.
+consteval bool everyPageHasArt()
+{
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].entry != moveArt[i].entry || pages[i].topic != moveArt[i].topic)
+            return false;
+    return moveArt.size() == pages.size();
+}
+static_assert(everyPageHasArt(), "a move page has no effect row of its own in the picture tables");
 
 }  // namespace
 

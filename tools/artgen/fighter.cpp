@@ -6,90 +6,103 @@
 #include <QRadialGradient>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace artgen {
 namespace {
 
-// One row per fighter: the colours say at a glance who it is (fire for
-// Gaelith, ice for Halvren, both halves for Gaelvren, dark for Tavrek and
-// Lazarre, shining armour for Maudrec).
-constexpr std::array kLooks{
-    Look{"Aldrek", Element::Nature, Build::Normal, Head::Hood, Gear::None, true,
+// The colours of each fighter; its shape (build, headgear, what it carries,
+// its element) and its colour in words are the content's figure table. The
+// colours say at a glance who it is (fire for Gaelith, ice for Halvren, both
+// halves for Gaelvren, dark for Tavrek and Lazarre, shining armour for
+// Maudrec).
+struct Colours {
+    std::string_view entry;
+    QRgb body, trim, skin, hair, glow, glow2, sky, ground;
+    QRgb body2 = 0;
+    bool bareArms = false;
+};
+
+constexpr std::array kColours{
+    Colours{"Aldrek",
          qRgb(86, 124, 48), qRgb(96, 66, 38), qRgb(232, 190, 150), qRgb(64, 96, 42),
          qRgb(214, 236, 70), qRgb(96, 150, 24), qRgb(52, 92, 48), qRgb(16, 34, 14)},
-    Look{"Brunmar", Element::Storm, Build::Normal, Head::WingHelm, Gear::None, false,
+    Colours{"Brunmar",
          qRgb(30, 132, 144), qRgb(176, 122, 52), qRgb(226, 184, 146), qRgb(196, 164, 84),
          qRgb(130, 232, 255), qRgb(30, 120, 210), qRgb(76, 130, 190), qRgb(18, 40, 74)},
-    Look{"Corvald", Element::Steel, Build::Broad, Head::Spiky, Gear::Sword, false,
+    Colours{"Corvald",
          qRgb(156, 32, 32), qRgb(150, 150, 164), qRgb(222, 176, 136), qRgb(58, 34, 22),
          qRgb(255, 206, 130), qRgb(206, 64, 30), qRgb(120, 44, 32), qRgb(40, 16, 12)},
-    Look{"Ervane", Element::Wind, Build::Slim, Head::Hair, Gear::None, true,
+    Colours{"Ervane",
          qRgb(112, 62, 164), qRgb(212, 172, 62), qRgb(230, 188, 152), qRgb(206, 206, 218),
          qRgb(170, 255, 220), qRgb(40, 172, 140), qRgb(84, 62, 140), qRgb(26, 20, 52)},
-    Look{"Gaelith", Element::Fire, Build::Normal, Head::FlameHair, Gear::None, false,
+    Colours{"Gaelith",
          qRgb(196, 42, 20), qRgb(255, 160, 32), qRgb(236, 186, 140), qRgb(255, 124, 0),
          qRgb(255, 176, 40), qRgb(222, 52, 10), qRgb(156, 44, 10), qRgb(52, 10, 4)},
-    Look{"Halvren", Element::Ice, Build::Normal, Head::FrostHair, Gear::None, false,
+    Colours{"Halvren",
          qRgb(72, 142, 214), qRgb(226, 240, 255), qRgb(226, 214, 220), qRgb(222, 246, 255),
          qRgb(176, 232, 255), qRgb(40, 112, 222), qRgb(100, 160, 220), qRgb(18, 48, 100)},
-    Look{"Istrane", Element::Earth, Build::Slim, Head::Hair, Gear::Bow, true,
+    Colours{"Istrane",
          qRgb(40, 112, 62), qRgb(112, 72, 32), qRgb(226, 184, 146), qRgb(152, 92, 40),
          qRgb(255, 230, 140), qRgb(172, 120, 30), qRgb(84, 134, 84), qRgb(24, 50, 24)},
-    Look{"Kellamor", Element::Holy, Build::Normal, Head::Hair, Gear::Staff, true,
+    Colours{"Kellamor",
          qRgb(232, 222, 192), qRgb(60, 82, 164), qRgb(226, 186, 150), qRgb(182, 182, 188),
          qRgb(255, 236, 130), qRgb(222, 160, 40), qRgb(124, 104, 54), qRgb(40, 30, 16)},
-    Look{"Maudrec", Element::Steel, Build::Heavy, Head::Helmet, Gear::None, true,
+    Colours{"Maudrec",
          qRgb(204, 210, 222), qRgb(152, 30, 42), qRgb(226, 186, 150), qRgb(226, 230, 240),
          qRgb(160, 222, 255), qRgb(60, 122, 222), qRgb(70, 80, 112), qRgb(20, 24, 42)},
-    Look{"Nishado", Element::Shadow, Build::Slim, Head::Mask, Gear::None, false,
+    Colours{"Nishado",
          qRgb(34, 34, 46), qRgb(206, 32, 44), qRgb(226, 186, 150), qRgb(44, 44, 60),
          qRgb(206, 206, 255), qRgb(92, 92, 164), qRgb(50, 38, 72), qRgb(10, 8, 20)},
-    Look{"Ottaby", Element::Arcane, Build::Small, Head::Spiky, Gear::None, false,
+    Colours{"Ottaby",
          qRgb(204, 112, 40), qRgb(92, 62, 30), qRgb(234, 190, 150), qRgb(232, 92, 20),
          qRgb(255, 240, 120), qRgb(232, 142, 30), qRgb(156, 104, 52), qRgb(52, 30, 12)},
-    Look{"Pellick", Element::None, Build::Normal, Head::Hair, Gear::None, false,
+    Colours{"Pellick",
          qRgb(162, 132, 92), qRgb(102, 82, 52), qRgb(226, 184, 146), qRgb(102, 72, 40),
          qRgb(232, 212, 172), qRgb(152, 122, 82), qRgb(112, 112, 102), qRgb(40, 40, 36)},
-    Look{"Quoran", Element::None, Build::Slim, Head::Hood, Gear::Bow, false,
+    Colours{"Quoran",
          qRgb(132, 122, 72), qRgb(82, 62, 40), qRgb(222, 182, 146), qRgb(112, 112, 62),
          qRgb(232, 232, 182), qRgb(142, 132, 82), qRgb(122, 142, 112), qRgb(40, 50, 36)},
-    Look{"Rasmod", Element::Storm, Build::Normal, Head::Hair, Gear::None, false,
+    Colours{"Rasmod",
          qRgb(182, 30, 62), qRgb(242, 202, 42), qRgb(222, 180, 142), qRgb(36, 28, 30),
          qRgb(255, 242, 92), qRgb(242, 122, 22), qRgb(122, 32, 52), qRgb(40, 10, 20)},
-    Look{"Saffi", Element::Holy, Build::Slim, Head::LongHair, Gear::None, false,
+    Colours{"Saffi",
          qRgb(176, 66, 120), qRgb(252, 222, 236), qRgb(240, 196, 170), qRgb(150, 56, 28),
          qRgb(255, 222, 246), qRgb(176, 82, 206), qRgb(124, 64, 112), qRgb(40, 20, 40)},
-    Look{"Tavrek", Element::Dark, Build::Normal, Head::Hood, Gear::None, true,
+    Colours{"Tavrek",
          qRgb(64, 54, 66), qRgb(124, 32, 32), qRgb(180, 160, 160), qRgb(46, 40, 52),
          qRgb(255, 122, 62), qRgb(152, 32, 22), qRgb(54, 34, 44), qRgb(14, 8, 12)},
-    Look{"Umbrecht", Element::Steel, Build::Heavy, Head::Helmet, Gear::None, false,
+    Colours{"Umbrecht",
          qRgb(166, 114, 62), qRgb(84, 52, 30), qRgb(222, 180, 142), qRgb(192, 142, 72),
          qRgb(255, 212, 142), qRgb(152, 92, 42), qRgb(92, 72, 52), qRgb(30, 22, 16)},
-    Look{"Vorn", Element::Earth, Build::Broad, Head::HornHelm, Gear::None, false,
+    Colours{"Vorn",
          qRgb(122, 72, 40), qRgb(62, 42, 26), qRgb(214, 164, 124), qRgb(156, 156, 150),
          qRgb(255, 202, 122), qRgb(202, 92, 32), qRgb(112, 82, 52), qRgb(40, 28, 16), 0, true},
-    Look{"Wendal", Element::Holy, Build::Fat, Head::Bald, Gear::None, false,
+    Colours{"Wendal",
          qRgb(222, 142, 40), qRgb(122, 62, 20), qRgb(226, 182, 142), qRgb(226, 182, 142),
          qRgb(255, 232, 152), qRgb(212, 152, 52), qRgb(132, 102, 42), qRgb(46, 32, 12)},
-    Look{"Yzmar", Element::Arcane, Build::Slim, Head::Hat, Gear::Staff, true,
+    Colours{"Yzmar",
          qRgb(42, 42, 142), qRgb(202, 182, 62), qRgb(226, 190, 156), qRgb(56, 42, 152),
          qRgb(192, 162, 255), qRgb(92, 52, 202), qRgb(42, 32, 92), qRgb(12, 10, 30)},
-    Look{"Gaelvren", Element::FireIce, Build::Broad, Head::FlameHair, Gear::None, false,
+    Colours{"Gaelvren",
          qRgb(196, 42, 20), qRgb(240, 240, 255), qRgb(236, 190, 150), qRgb(255, 124, 0),
          qRgb(255, 170, 40), qRgb(80, 172, 255), qRgb(150, 40, 20), qRgb(20, 50, 110),
          qRgb(60, 132, 212)},
-    Look{"Lazarre", Element::Dark, Build::Heavy, Head::HornHelm, Gear::None, true,
+    Colours{"Lazarre",
          qRgb(42, 32, 52), qRgb(152, 20, 42), qRgb(170, 150, 160), qRgb(32, 26, 42),
          qRgb(236, 40, 62), qRgb(112, 20, 142), qRgb(42, 10, 42), qRgb(8, 2, 10)},
-    Look{"MaudrecEX", Element::Storm, Build::Slim, Head::Spiky, Gear::None, false,
+    Colours{"MaudrecEX",
          qRgb(60, 92, 172), qRgb(255, 222, 82), qRgb(232, 192, 156), qRgb(255, 242, 202),
          qRgb(142, 242, 255), qRgb(255, 222, 82), qRgb(32, 62, 122), qRgb(8, 16, 40)},
-    Look{"Template", Element::None, Build::Normal, Head::Bald, Gear::None, false,
+    Colours{"Template",
          qRgb(212, 214, 224), qRgb(172, 174, 186), qRgb(222, 224, 232), qRgb(222, 224, 232),
          qRgb(240, 240, 250), qRgb(160, 164, 180), qRgb(200, 200, 206), qRgb(150, 150, 158)},
 };
-static_assert(kLooks.size() == 24, "23 fighters and the template");
+static_assert(kColours.size() == 24, "23 fighters and the template");
 
 struct Joints {
     QPointF head, neck, hip;
@@ -492,13 +505,72 @@ void drawFigure(QPainter& p, const Look& look, const Joints& j, const Frame& f)
     drawGear(p, look, j, true);
 }
 
+// The colour words of the figure table, each with the colour it stands for:
+// a body colour must be nearer to its own word's colour than to any other.
+struct ColourWord {
+    std::string_view word;
+    QRgb rgb;
+};
+constexpr std::array kColourWords{
+    ColourWord{"green", qRgb(70, 120, 50)},   ColourWord{"teal", qRgb(30, 130, 140)},
+    ColourWord{"red", qRgb(170, 35, 35)},     ColourWord{"purple", qRgb(110, 60, 160)},
+    ColourWord{"blue", qRgb(50, 80, 170)},    ColourWord{"white", qRgb(230, 225, 210)},
+    ColourWord{"silver", qRgb(205, 210, 222)}, ColourWord{"black", qRgb(38, 34, 48)},
+    ColourWord{"orange", qRgb(215, 125, 40)}, ColourWord{"brown", qRgb(130, 90, 55)},
+    ColourWord{"pink", qRgb(180, 70, 120)},
+};
+
+int distance(QRgb a, QRgb b)
+{
+    const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+    return r * r + g * g + bl * bl;
+}
+
+bool looksLike(QRgb colour, std::string_view word)
+{
+    const auto nearest = std::min_element(kColourWords.begin(), kColourWords.end(),
+        [&](const ColourWord& a, const ColourWord& b) { return distance(colour, a.rgb) < distance(colour, b.rgb); });
+    return nearest->word == word;
+}
+
+// The figure table joined with the colours; a figure without colours, or a
+// colour word that does not fit what is painted, stops the generator.
+std::vector<Look> joinLooks()
+{
+    std::vector<Look> out;
+    for (const content::Figure& figure : content::figures()) {
+        const auto colours = std::find_if(kColours.begin(), kColours.end(),
+                                          [&](const Colours& c) { return c.entry == figure.entry; });
+        if (colours == kColours.end())
+            throw std::runtime_error("no colours for the figure \"" + std::string(figure.entry) + "\"");
+        const std::string_view both = " and ";
+        const std::size_t split = figure.colour.find(both);
+        const bool fits = split == std::string_view::npos
+            ? colours->body2 == 0 && looksLike(colours->body, figure.colour)
+            : colours->body2 != 0 && looksLike(colours->body, figure.colour.substr(0, split))
+                && looksLike(colours->body2, figure.colour.substr(split + both.size()));
+        if (!fits)
+            throw std::runtime_error("\"" + std::string(figure.entry) + "\" is not painted in " + std::string(figure.colour));
+        out.push_back(Look{figure.entry, figure.element, figure.build, figure.head, figure.gear, figure.cape,
+                           colours->body, colours->trim, colours->skin, colours->hair, colours->glow, colours->glow2,
+                           colours->sky, colours->ground, colours->body2, colours->bareArms});
+    }
+    if (out.size() != kColours.size())
+        throw std::runtime_error("colours for a fighter the figure table does not have");
+    return out;
+}
+
 }  // namespace
 
-std::span<const Look> looks() { return kLooks; }
+std::span<const Look> looks()
+{
+    static const std::vector<Look> all = joinLooks();
+    return all;
+}
 
 const Look* findLook(std::string_view entry)
 {
-    for (const Look& look : kLooks)
+    for (const Look& look : looks())
         if (look.entry == entry)
             return &look;
     return nullptr;

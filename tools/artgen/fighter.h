@@ -3,6 +3,8 @@
 // in a handful of poses, used by the portraits and the move pictures alike.
 #pragma once
 
+#include "content/pictures.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPointF>
@@ -12,10 +14,11 @@
 
 namespace artgen {
 
-enum class Element { None, Fire, Ice, FireIce, Dark, Storm, Nature, Holy, Wind, Earth, Steel, Arcane, Shadow };
-enum class Build { Normal, Slim, Broad, Heavy, Fat, Small };
-enum class Head { Hair, LongHair, FlameHair, FrostHair, Spiky, Hood, Helmet, HornHelm, WingHelm, Hat, Mask, Bald };
-enum class Gear { None, Bow, Staff, Sword, Claws };
+// The shape of a figure comes from the content's figure table.
+using content::Build;
+using content::Element;
+using content::Gear;
+using content::Head;
 enum class Pose { Guard, Punch, Kick, Cast, Raise, Dash, Uppercut };
 
 struct Look {
@@ -37,7 +40,8 @@ struct Look {
     bool bareArms = false;
 };
 
-// The fighters of the roster: every hero, normal, special and the template.
+// The fighters of the roster: every hero, normal, special and the template,
+// the content's figures in its colours.
 std::span<const Look> looks();
 // The look of that entry, or nullptr.
 const Look* findLook(std::string_view entry);

@@ -8,6 +8,7 @@
 //   artgen emblems <folder>
 //       icon.png (the application icon) and logo.bmp (the Info window's logo).
 #include "content/content.h"
+#include "content/pictures.h"
 #include "tools/artgen/bmpfile.h"
 #include "tools/artgen/paint.h"
 #include "tools/artgen/pictures.h"
@@ -43,51 +44,6 @@ std::string fold(std::string_view path)
     return out;
 }
 
-// The first letters of the words of a move's name, "of" left out.
-std::string initials(std::string_view topic)
-{
-    std::string out;
-    std::string word;
-    auto endWord = [&] {
-        if (!word.empty() && word != "of") {
-            for (const char c : word)
-                if (std::isalpha(static_cast<unsigned char>(c))) {
-                    out += char(std::tolower(static_cast<unsigned char>(c)));
-                    break;
-                }
-        }
-        word.clear();
-    };
-    for (const char c : topic) {
-        if (c == ' ')
-            endWord();
-        else
-            word += c;
-    }
-    endWord();
-    return out;
-}
-
-// Pages of several characters that share a picture show the move the file is
-// named after (gvpc.bmp is "Polar Caldera"); pages of one character that
-// share it are drawn together.
-std::vector<const content::MovePage*> owners(const std::vector<const content::MovePage*>& pages)
-{
-    const bool oneEntry = std::all_of(pages.begin(), pages.end(),
-                                      [&](const content::MovePage* m) { return m->entry == pages.front()->entry; });
-    if (oneEntry)
-        return pages;
-    std::string code(pages.front()->pictureFile.substr(0, pages.front()->pictureFile.rfind('.')));
-    while (!code.empty() && std::isdigit(static_cast<unsigned char>(code.back())))
-        code.pop_back();
-    for (const content::MovePage* page : pages) {
-        const std::string mark = initials(page->topic);
-        if (!mark.empty() && code.size() > mark.size() && code.ends_with(mark))
-            return {page};
-    }
-    return {pages.front()};
-}
-
 std::map<std::string, Job> jobs()
 {
     std::map<std::string, Job> out;
@@ -117,7 +73,7 @@ QImage paint(const Job& job, bool& transparent)
         return referencePicture(*job.page);
     }
     transparent = true;  // every topic page but the game modes shows its picture transparent
-    return movePicture(owners(job.moves));
+    return movePicture(content::picturePages(job.moves.front()->pictureFile));
 }
 
 int writePictures(const QString& folder, const QString& stamp)

@@ -1,7 +1,7 @@
 // The move pictures: the move's name, the fighter in its own colours doing the
-// move with an effect chosen from the words of the move's name (fire, ice, a
-// bolt, a strike, a kick, a swarm, a heal glow...), and the move's input drawn
-// as key caps.
+// move with the effect the content's move art table gives it (fire, ice, a
+// bolt, a strike, a kick, a swarm, a heal glow...), flavoured by the words of
+// the move's name, and the move's input drawn as key caps.
 #include "tools/artgen/pictures.h"
 
 #include "tools/artgen/fighter.h"
@@ -28,41 +28,7 @@ const QColor kLabel(226, 232, 255);
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-enum class Effect { Strike, Kick, Spin, Dash, Bolt, Orb, Fireball, FlameWave, FireRing, Blast, Vortex, Heal,
-                    Halo, Shield, Rings, Swarm, Beam, Volley, Darts, Stars, Shards, Notes, Mimic, Echo, Twin,
-                    Vanish, Blink, Summon, Cleave, Spikes, Barrage, Cataclysm, Smite };
-
-struct EffectRule {
-    std::string_view word;
-    Effect effect;
-};
-
-// Tried in order against the lower-case move name; the first word found wins.
-constexpr std::array kEffectRules{
-    EffectRule{"mend", Effect::Heal},        EffectRule{"grace", Effect::Halo},
-    EffectRule{"verdict", Effect::Smite},    EffectRule{"ward", Effect::Shield},
-    EffectRule{"shell", Effect::Shield},     EffectRule{"seeker", Effect::Rings},
-    EffectRule{"swarm", Effect::Swarm},      EffectRule{"beam", Effect::Beam},
-    EffectRule{"bolt", Effect::Bolt},        EffectRule{"orb", Effect::Orb},
-    EffectRule{"cinder", Effect::Fireball},  EffectRule{"scorch", Effect::FlameWave},
-    EffectRule{"pyre", Effect::FireRing},    EffectRule{"flashfire", Effect::Blast},
-    EffectRule{"caldera", Effect::Vortex},   EffectRule{"meld", Effect::Vortex},
-    EffectRule{"cataclysm", Effect::Cataclysm}, EffectRule{"rupture", Effect::Cataclysm},
-    EffectRule{"barrage", Effect::Barrage},  EffectRule{"bone", Effect::Shards},
-    EffectRule{"volley", Effect::Volley},    EffectRule{"dart", Effect::Darts},
-    EffectRule{"shuriken", Effect::Stars},   EffectRule{"lullaby", Effect::Notes},
-    EffectRule{"mimic", Effect::Mimic},      EffectRule{"echo", Effect::Echo},
-    EffectRule{"twin", Effect::Twin},        EffectRule{"vanish", Effect::Vanish},
-    EffectRule{"blink", Effect::Blink},      EffectRule{"call blade", Effect::Summon},
-    EffectRule{"cleave", Effect::Cleave},    EffectRule{"spike", Effect::Spikes},
-    EffectRule{"spin", Effect::Spin},        EffectRule{"cyclone", Effect::Spin},
-    EffectRule{"waltz", Effect::Spin},       EffectRule{"heel", Effect::Kick},
-    EffectRule{"sweep", Effect::Kick},       EffectRule{"pounce", Effect::Dash},
-    EffectRule{"charge", Effect::Dash},      EffectRule{"rush", Effect::Dash},
-    EffectRule{"blow", Effect::Dash},        EffectRule{"ramming", Effect::Dash},
-    EffectRule{"fist", Effect::Strike},      EffectRule{"jab", Effect::Strike},
-    EffectRule{"hand", Effect::Strike},
-};
+using content::Effect;
 
 std::string lower(std::string_view text)
 {
@@ -82,14 +48,6 @@ bool hasWord(const std::string& name, std::string_view word)
         if (at == 0 || !std::isalpha(static_cast<unsigned char>(name[at - 1])))
             return true;
     return false;
-}
-
-Effect effectFor(const std::string& name)
-{
-    for (const EffectRule& rule : kEffectRules)
-        if (hasWord(name, rule.word))
-            return rule.effect;
-    return Effect::Strike;
 }
 
 // Everything an effect painter needs.
@@ -1116,7 +1074,7 @@ QImage movePicture(std::span<const content::MovePage* const> pages)
     const qreal rowHeight = rows.size() > 1 ? 16 : 19;
     const qreal capsTop = kBoxHeight - 3 - rows.size() * (rowHeight + 2);
     const std::string name = lower(page.topic);
-    const Effect effect = effectFor(name);
+    const Effect effect = content::moveArtOf(page).effect;
 
     Shades energy = shadesOf(*look);
     Shades second = energy;

@@ -435,16 +435,21 @@ void drawCaption(QPainter& p, const QString& text, qreal top, qreal height, cons
 
 QImage portrait(const content::RosterEntry& entry)
 {
-    if (entry.name == "About")
+    switch (content::portraitScene(entry)) {
+    case content::PortraitScene::Book:
         return aboutPortrait(entry);
-    if (entry.name == "Game Modes")
+    case content::PortraitScene::Arena:
         return gameModesPortrait(entry);
-    if (entry.name == "Weapons")
+    case content::PortraitScene::Rack:
         return weaponsPortrait(entry);
+    case content::PortraitScene::Outline:
+    case content::PortraitScene::Fighter:
+        break;
+    }
     const Look* look = findLook(entry.name);
     if (!look)
         throw std::runtime_error("no look for the roster entry \"" + std::string(entry.name) + "\"");
-    if (entry.group == content::Group::Template)
+    if (content::portraitScene(entry) == content::PortraitScene::Outline)
         return templatePortrait(entry, *look);
     return fighterPortrait(entry, *look);
 }

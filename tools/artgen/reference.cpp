@@ -559,29 +559,19 @@ bool shownTransparent(const content::ReferencePage& page)
 
 QImage referencePicture(const content::ReferencePage& page)
 {
-    if (page.entry == "Weapons")
-        return itemPicture(page);
-    if (page.entry == "About") {
-        if (page.topic == "Standard Moves")
-            return standardMoves(page);
-        if (page.topic == "Commands")
-            return commands(page);
-        if (page.topic == "Hostages")
-            return hostages(page);
-    }
-    if (page.entry == "Game Modes") {
-        if (page.topic == "Duel Setup")
-            return duelSetup(page);
-        if (page.topic == "Campaign")
-            return campaign(page);
-        if (page.topic == "Solo Cup")
-            return cup(page, false);
-        if (page.topic == "Pair Cup")
-            return cup(page, true);
-        if (page.topic == "Army Clash")
-            return armyClash(page);
-        if (page.topic == "Showcase")
-            return showcase(page);
+    const content::ReferenceArt* art = content::findReferenceArt(page.entry, page.topic);
+    switch (art ? art->scene : content::ReferenceScene::None) {
+    case content::ReferenceScene::StandardMoves: return standardMoves(page);
+    case content::ReferenceScene::Commands: return commands(page);
+    case content::ReferenceScene::Hostages: return hostages(page);
+    case content::ReferenceScene::Item: return itemPicture(page);
+    case content::ReferenceScene::DuelSetup: return duelSetup(page);
+    case content::ReferenceScene::Campaign: return campaign(page);
+    case content::ReferenceScene::SoloCup: return cup(page, false);
+    case content::ReferenceScene::PairCup: return cup(page, true);
+    case content::ReferenceScene::ArmyClash: return armyClash(page);
+    case content::ReferenceScene::Showcase: return showcase(page);
+    case content::ReferenceScene::None: break;
     }
     throw std::runtime_error("no picture for the page \"" + std::string(page.entry) + "\": \"" +
                              std::string(page.topic) + "\"");
