@@ -1,61 +1,72 @@
 #include "accessible.h"
 
-#include <QAbstractItemView>
+#include "panel.h"
+
+#include "media/picturebox.h"
+
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 
 namespace {
 
-class AccessibleList : public QAccessibleWidget {
+// A panel reads as a label: its own accessible name where it has one (the
+// credits strip, whose caption turns), else the caption it shows.
+class PanelLabel : public QAccessibleWidget {
 public:
-    explicit AccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit PanelLabel(BevelPanel* panel, QAccessible::Role role = QAccessible::StaticText)
+        : QAccessibleWidget(panel, role)
+    {
+    }
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Value)
-            return list()->currentText();
-        if (kind == QAccessible::Name && !list()->accessibleName().isEmpty())
-            return list()->accessibleName();
-        if (kind == QAccessible::Name)
-            return list()->currentText();
+        if (kind == QAccessible::Name) {
+            const QString own = widget()->accessibleName();
+            return own.isEmpty() ? static_cast<const BevelPanel*>(widget())->caption() : own;
+        }
         return QAccessibleWidget::text(kind);
     }
-
-    // The opened list, as Qt's own interface offers it.
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override
-    {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return child && child->object() == list()->view() ? 0 : -1;
-    }
-
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
-    void doAction(const QString& action) override
-    {
-        if (action == showMenuAction() || action == pressAction())
-            list()->showPopup();
-    }
-
-private:
-    QComboBox* list() const { return static_cast<QComboBox*>(object()); }
 };
 
-QAccessibleInterface* listFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("QComboBox") && object && object->isWidgetType()) {
-        auto* list = static_cast<QComboBox*>(object);
-        if (!list->isEditable())
-            return new AccessibleList(list);
+// A pressable strip reads as a button whose Press action does what a click
+// does. It still takes no keyboard focus.
+class StripButton : public PanelLabel {
+public:
+    explicit StripButton(PressablePanel* strip) : PanelLabel(strip, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<PressablePanel*>(widget())->press();
     }
+};
+
+QAccessibleInterface* guideFactory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String(PressablePanel::staticMetaObject.className()))
+        return new StripButton(static_cast<PressablePanel*>(object));
+    if (className == QLatin1String(BevelPanel::staticMetaObject.className()))
+        return new PanelLabel(static_cast<BevelPanel*>(object));
+    if (className == QLatin1String(media::PictureBox::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
 
 }  // namespace
 
-void installListAccessibility()
+void installAccessibility()
 {
-    QAccessible::installFactory(listFactory);
+    QAccessible::installFactory(guideFactory);
+}
+
+void announceChoices(QComboBox* list)
+{
+    QObject::connect(list, &QComboBox::activated, list, [list] {
+        QAccessibleEvent changed(list, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
 }

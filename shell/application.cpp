@@ -43,7 +43,7 @@ GuideApplication::GuideApplication(int& argc, char** argv) : QApplication(argc, 
     auto* style = new GuideStyle;
     setStyle(style);
     setPalette(style->standardPalette());
-    installListAccessibility();
+    installAccessibility();
 }
 
 void GuideApplication::reportError(const QString& text)

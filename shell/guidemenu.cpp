@@ -1,9 +1,11 @@
 #include "guidemenu.h"
 
 #include "Unit2.h"
+#include "accessible.h"
 #include "palette.h"
 #include "panel.h"
 
+#include "content/pictures.h"
 #include "media/bitmap.h"
 #include "media/messagebox.h"
 #include "media/picturebox.h"
@@ -59,7 +61,6 @@ QComboBox* makeList(QWidget* parent, const char* name, const QString& tip, QRect
     list->setMaxVisibleItems(99);
     list->setFont(guide::sansFont());
     list->setToolTip(tip);
-    list->setAccessibleName(tip);
     list->setFocusPolicy(Qt::StrongFocus);
     list->setItemDelegate(new ItemDelegate(list));
     guide::paintAs(list, guide::panelBlue, guide::textBlue);
@@ -140,6 +141,8 @@ void Tform1::buildControls()
     scrollpanel->setBevel(BevelPanel::Bevel::Lowered);
     scrollpanel->setColors(guide::panelBlue, guide::textBlue);
     scrollpanel->setFont(guide::monoFont());
+    // A screen reader hears the whole credits line, not the turning caption.
+    scrollpanel->setAccessibleName(QString::fromLatin1(creditsLine).trimmed());
 
     chars = makeList(this, "chars", QStringLiteral("Characters"), {8, 8, 121, 21});
     for (const content::RosterEntry& entry : content::roster())
@@ -165,6 +168,8 @@ void Tform1::buildControls()
     // for changes the program makes.
     connect(chars, &QComboBox::activated, this, [this] { charsClick(); });
     connect(attacks, &QComboBox::activated, this, [this] { attacksClick(); });
+    announceChoices(chars);
+    announceChoices(attacks);
     connect(Panel2, &PressablePanel::mouseDown, this, &Tform1::Panel2MouseDown);
     connect(Panel2, &PressablePanel::mouseUp, this, &Tform1::Panel2MouseUp);
     connect(Panel2, &PressablePanel::clicked, this, &Tform1::Panel2Click);
@@ -309,6 +314,7 @@ void Tform1::loadchar(const QString& name)
     const QByteArray key = name.toLatin1();
     const std::string_view entry(key.constData(), static_cast<size_t>(key.size()));
     Memo1->clear();
+    Memo1->setAccessibleDescription(QString());
     Image1->setTransparent(false);
     loadPicture(content::portraitPath(entry), content::portraitMessage(entry));
     attacks->clear();
@@ -329,6 +335,10 @@ void Tform1::attacksClick()
     const QByteArray topic = attacks->currentText().toLatin1();
     content::writeTopicPage({entry.constData(), static_cast<size_t>(entry.size())},
                             {topic.constData(), static_cast<size_t>(topic.size())}, *this);
+    // A move page's input, spelled for speech, is the text pane's description.
+    const content::MovePage* move = content::findMovePage({entry.constData(), static_cast<size_t>(entry.size())},
+                                                          {topic.constData(), static_cast<size_t>(topic.size())});
+    Memo1->setAccessibleDescription(move ? latin1(content::spokenMoveInput(*move)) : QString());
 }
 
 void Tform1::Timer1Timer()
@@ -417,6 +427,7 @@ void Tform1::loadPicture(std::string_view relativePath, std::string_view message
         const QString path = media::resolvePath(folder(), latin1(relativePath));
         if (std::optional<media::Picture> picture = media::readBitmap(path)) {
             Image1->setPicture(*picture);
+            Image1->setAccessibleDescription(latin1(content::pictureDescription(relativePath)));
             loaded = true;
         }
     } catch (const std::exception&) {

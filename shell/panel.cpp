@@ -1,7 +1,6 @@
 #include "panel.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,26 +20,12 @@ QFont captionFont(QFont font)
     return font;
 }
 
-// Screen readers see a panel as a label whose name is the caption it shows.
-QAccessibleInterface* panelAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("BevelPanel") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
-    return nullptr;
-}
-
 }  // namespace
 
 BevelPanel::BevelPanel(QWidget* parent) : QWidget(parent)
 {
-    [[maybe_unused]] static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(panelAccessible);
-        return true;
-    }();
-
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(caption_);
 }
 
 void BevelPanel::setCaption(const QString& caption)
@@ -48,7 +33,12 @@ void BevelPanel::setCaption(const QString& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
-    setAccessibleName(caption_);
+    // A screen reader hears the caption as the panel's name, unless the panel
+    // has a name of its own that stays while the caption changes.
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
     update();
     emit captionChanged();
 }
@@ -108,6 +98,11 @@ void BevelPanel::paintEvent(QPaintEvent*)
 }
 
 PressablePanel::PressablePanel(QWidget* parent) : BevelPanel(parent) {}
+
+void PressablePanel::press()
+{
+    emit clicked();
+}
 
 void PressablePanel::mousePressEvent(QMouseEvent* event)
 {

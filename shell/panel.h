@@ -41,6 +41,10 @@ class PressablePanel : public BevelPanel {
 public:
     explicit PressablePanel(QWidget* parent = nullptr);
 
+    // Runs the click action as a click does, without the mouse (a screen
+    // reader's Press action).
+    void press();
+
 signals:
     void mouseDown();  // any button pressed on the strip
     void mouseUp();    // a button released on the strip (the left one wherever it is)

@@ -184,8 +184,13 @@ TEST(Panel, CaptionIsAnAccessibleLabelAndRepaintsOnlyOnChange)
     PressablePanel strip;
     QAccessibleInterface* stripAccessible = QAccessible::queryAccessibleInterface(&strip);
     ASSERT_NE(stripAccessible, nullptr);
-    EXPECT_EQ(stripAccessible->role(), QAccessible::StaticText);
+    EXPECT_EQ(stripAccessible->role(), QAccessible::Button);
     EXPECT_EQ(strip.focusPolicy(), Qt::NoFocus);
+
+    // A name of its own stays while the caption changes.
+    panel.setAccessibleName(QStringLiteral("Made by"));
+    panel.setCaption(QStringLiteral("de by: M"));
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Made by"));
 }
 
 // A strip in a window, wired as the windows wire theirs: a press lowers it,

@@ -64,8 +64,8 @@ TEST(MainWindow, ScreenReaderNames)
     WindowFixture f;
     f.form().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form()));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.form().chars)->text(QAccessible::Name), "Characters");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.form().attacks)->text(QAccessible::Name), "Attacks");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.form().chars)->text(QAccessible::Description), "Characters");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.form().attacks)->text(QAccessible::Description), "Attacks");
     QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(f.form().Memo1);
     ASSERT_NE(pane->textInterface(), nullptr);
     EXPECT_TRUE(pane->textInterface()->text(0, pane->textInterface()->characterCount()).contains("Brawlmere 2"));
