@@ -314,7 +314,8 @@ void Tform1::loadchar(const QString& name)
     const QByteArray key = name.toLatin1();
     const std::string_view entry(key.constData(), static_cast<size_t>(key.size()));
     Memo1->clear();
-    Memo1->setAccessibleDescription(QString());
+    if (!Memo1->accessibleDescription().isEmpty())
+        Memo1->setAccessibleDescription(QString());  // an overview has no input
     Image1->setTransparent(false);
     loadPicture(content::portraitPath(entry), content::portraitMessage(entry));
     attacks->clear();
