@@ -199,9 +199,16 @@ def main():
     check(not expanded(), "the closed topic list says it is expanded")
     key(win, "alt+Down")
     check(listen_until(expanded, 2.0), "the opened topic list does not say it is expanded")
+    # A step in the opened list moves the focus item (and chooses it).
+    del heard[:]
+    key(win, "Down")
+    focus_moved = lambda: any(h[0] in ("focus:", "object:state-changed:focused") and h[2] == "Gaze Beam"
+                              for h in heard)
+    check(listen_until(focus_moved, 2.0), "the focus item did not move to \"Gaze Beam\" in the opened list")
+    print("opened-list step heard:", [h[:3] for h in heard])
     key(win, "Return")  # closes it on the chosen item: no new choice
     check(listen_until(lambda: not expanded(), 2.0), "the closed topic list still says it is expanded")
-    check(topics.name == "Quick Jab", "closing the list changed the topic to %r" % topics.name)
+    check(topics.name == "Gaze Beam", "the topic list is named %r after the step" % topics.name)
 
     # The caption strip's Press opens the Info window, the Close strip's hides it.
     if press(caption):
