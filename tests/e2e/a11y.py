@@ -178,7 +178,7 @@ def main():
           "the picture description did not follow the page: %r" % picture.description)
 
     key(win, "Down")  # Aldrek
-    check(picture.description == "Aldrek, a hooded hero in green",
+    check(listen_until(lambda: picture.description == "Aldrek, a hooded hero in green", 2.0),
           "Aldrek's portrait is described %r" % picture.description)
 
     # A topic step, on a move page: its input in words.
