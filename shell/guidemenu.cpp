@@ -2,6 +2,7 @@
 
 #include "Unit2.h"
 #include "accessible.h"
+#include "listkeys.h"
 #include "palette.h"
 #include "panel.h"
 
@@ -66,22 +67,6 @@ QComboBox* makeList(QWidget* parent, const char* name, const QString& tip, QRect
     guide::paintAs(list, guide::panelBlue, guide::textBlue);
     guide::paintAs(list->view(), guide::panelBlue, guide::textBlue);
     return list;
-}
-
-bool isNavigationKey(const QKeyEvent* key)
-{
-    switch (key->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return !(key->modifiers() & Qt::AltModifier);
-    default:
-        // Typing an item's first letter.
-        return !key->text().isEmpty() && key->text().at(0).isLetterOrNumber();
-    }
 }
 
 }  // namespace
@@ -184,70 +169,24 @@ void Tform1::FormCreate()
     // Esc ends the program from either list (opened or closed) and from the
     // text pane.
     for (QObject* child : children()) {
-        if (auto* list = qobject_cast<QComboBox*>(child))
-            bindListKeys(list);
-        else if (qobject_cast<QPlainTextEdit*>(child))
+        if (auto* list = qobject_cast<QComboBox*>(child)) {
+            list->installEventFilter(this);
+            list->view()->installEventFilter(this);  // the opened list
+        } else if (qobject_cast<QPlainTextEdit*>(child)) {
             child->installEventFilter(this);
+        }
     }
+    new ListKeys(chars, [this] { charsClick(); });
+    new ListKeys(attacks, [this] { attacksClick(); });
     chars->setCurrentIndex(0);
     loadchar(QStringLiteral("About"));
 }
 
-void Tform1::bindListKeys(QComboBox* list)
-{
-    list->installEventFilter(this);
-    // The opened list is a view in a popup of its own.
-    list->view()->installEventFilter(this);
-}
-
 bool Tform1::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool press = event->type() == QEvent::KeyPress;
-    if ((!press && event->type() != QEvent::ShortcutOverride) || forwarding_)
-        return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    // The opened list takes Return and Enter before they are pressed.
-    if (!press) {
-        for (QComboBox* list : {chars, attacks})
-            if (watched == list->view() && closesOnChosenItem(list, key))
-                return true;
-        return QWidget::eventFilter(watched, event);
-    }
-    if (FormKeyPress(watched, key))
+    if (event->type() == QEvent::KeyPress && FormKeyPress(watched, static_cast<QKeyEvent*>(event)))
         return true;
-    for (QComboBox* list : {chars, attacks}) {
-        // Left and Right step through a list as Up and Down do.
-        const bool sideways = (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)
-                              && !(key->modifiers() & Qt::AltModifier);
-        QKeyEvent step(QEvent::KeyPress, key->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
-                       key->modifiers());
-        if (watched == list && sideways) {
-            forwarding_ = true;
-            QCoreApplication::sendEvent(list, &step);
-            forwarding_ = false;
-            return true;
-        }
-        if (watched != list->view())
-            continue;
-        if (sideways)
-            return popupKey(list, watched, &step);
-        if (isNavigationKey(key))
-            return popupKey(list, watched, key);
-        if (closesOnChosenItem(list, key))
-            return true;
-    }
     return QWidget::eventFilter(watched, event);
-}
-
-// Closing the opened list on the item the keyboard already chose is no new
-// choice.
-bool Tform1::closesOnChosenItem(QComboBox* list, const QKeyEvent* key)
-{
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        || list->view()->currentIndex().row() != list->currentIndex())
-        return false;
-    list->hidePopup();
-    return true;
 }
 
 bool Tform1::FormKeyPress(QObject* /*sender*/, QKeyEvent* key)
@@ -255,28 +194,6 @@ bool Tform1::FormKeyPress(QObject* /*sender*/, QKeyEvent* key)
     if (key->key() != Qt::Key_Escape)
         return false;
     close();
-    return true;
-}
-
-// A keyboard step in the opened list is a choice of its own, as it is in the
-// closed list: let the view move, then choose the item it moved to.
-bool Tform1::popupKey(QComboBox* list, QObject* view, QKeyEvent* key)
-{
-    const int before = list->view()->currentIndex().row();
-    forwarding_ = true;
-    QCoreApplication::sendEvent(view, key);
-    forwarding_ = false;
-    const int after = list->view()->currentIndex().row();
-    if (after >= 0 && after != before) {
-        list->setCurrentIndex(after);
-        if (list == chars)
-            charsClick();
-        else
-            attacksClick();
-        // A rebuilt topic list shows its selection in the opened view too.
-        if (list->view()->isVisible())
-            list->view()->setCurrentIndex(list->model()->index(list->currentIndex(), 0));
-    }
     return true;
 }
 

@@ -23,7 +23,7 @@ class MessageSink;
 class PictureBox;
 }
 
-class Tform1 : public QWidget, private content::PageSurface {
+class Tform1 final : public QWidget, private content::PageSurface {
     Q_OBJECT
 public:
     // What the window reaches outside itself; tests put their own in.
@@ -89,9 +89,6 @@ private:
     void setTransparent(bool on) override;
 
     void buildControls();
-    void bindListKeys(QComboBox* list);
-    bool popupKey(QComboBox* list, QObject* view, QKeyEvent* key);
-    bool closesOnChosenItem(QComboBox* list, const QKeyEvent* key);
     void afterFirstPaint();
 
     Services services_;
@@ -100,5 +97,4 @@ private:
     QString marquee_;
     bool centred_ = false;
     bool painted_ = false;
-    bool forwarding_ = false;  // a key the window passes on itself
 };
