@@ -37,6 +37,8 @@ struct ChoiceCase {
     QStringList steps;
 };
 
+void PrintTo(const ChoiceCase& row, std::ostream* out) { *out << row.name; }
+
 class ChoiceSteps : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(ChoiceSteps, RunInTheirOrder)
@@ -264,6 +266,8 @@ struct EscCase {
     const char* name;
     std::function<QWidget*(Tform1&)> target;
 };
+
+void PrintTo(const EscCase& row, std::ostream* out) { *out << row.name; }
 
 class EscEnds : public ::testing::TestWithParam<EscCase> {};
 

@@ -112,6 +112,8 @@ struct ModeCase {
     bool transparent;
 };
 
+void PrintTo(const ModeCase& row, std::ostream* out) { *out << row.name; }
+
 class GameModesTransparency : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(GameModesTransparency, FollowsTheModeRule)
