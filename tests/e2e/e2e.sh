@@ -4,6 +4,17 @@
 set -euo pipefail
 case_name=$1
 bin=$(cd "$2" && pwd)
+
+# Cases that read the window as a screen reader does run on a session bus of
+# their own, so that they never reach the desktop's.
+case $case_name in
+keyboard|no-sound-server)
+  if [ -z "${GUIDE_E2E_OWN_BUS:-}" ]; then
+    command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session missing" >&2; exit 1; }
+    GUIDE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  fi
+  ;;
+esac
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -69,7 +80,22 @@ press() {  # press KEY in window ID
   xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
   sleep 0.1
   xdotool key "$2"
+  last_keys=$2
   sleep 0.3
+}
+
+# The accessibility bus on this case's session bus, and the guide on it.
+start_atspi() {
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+  pids+=($!)
+  sleep 1
+}
+
+# observe page REGEX | no-page REGEX | focus NAME: waits until the window
+# shows it, read through AT-SPI.
+observe() {
+  /usr/bin/python3 "$(dirname "$0")/observe.py" "$@" || fail "after ${last_keys:-start-up}"
 }
 
 expect_exit() {
@@ -92,14 +118,22 @@ starts)
   expect_exit || fail "exit status"
   ;;
 keyboard)
+  start_atspi
   start_guide
   win=$(wait_window "$main_title")
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  observe focus Characters
+  # Stepping past the end of the roster stays on its last entry.
   for _ in $(seq 30); do xdotool windowfocus "$win"; xdotool key Down; done
-  sleep 0.5
+  last_keys="30 x Down"
+  observe page 'Every weapon can be thrown by RUN \+ > \+ A or J \+ > \+ A'
   no_window '^guide$' 0.2
   press "$win" Tab
+  observe focus Attacks
   press "$win" Down
-  kill -0 "$guide_pid" || fail "the guide ended"
+  observe page '\n\nThrowing: > \+ A$'   # Dirk, the first item of Weapons
+  press "$win" Tab
+  observe focus Characters
   press "$win" Escape
   expect_exit || fail "exit status"
   ;;
@@ -136,9 +170,17 @@ no-sound-file)
   expect_exit || fail "exit status"
   ;;
 no-sound-server)
+  # Silent choices: every page still comes, and no message.
+  start_atspi
   start_guide
   win=$(wait_window "$main_title")
-  for key in Down Down Tab Down Down; do press "$win" $key; done
+  press "$win" Down
+  press "$win" Down
+  observe page '^HERO\n'           # Aldrek's overview
+  press "$win" Tab
+  press "$win" Down
+  press "$win" Down
+  observe page '^Costs: \(20mp\)\nInput method: D \+ > \+ J\n'   # his Gaze Beam
   no_window '^guide$' 0.2
   press "$win" Escape
   expect_exit || fail "exit status"
