@@ -5,6 +5,7 @@
 
 #include "media/bitmap.h"
 #include "media/picturebox.h"
+#include "tools/artgen/art.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -26,8 +27,6 @@ const char* const creditLines[] = {
     "http://www.brawlmere.example.com",
     "http://ostrevan.example.org",
 };
-
-const char* const logoResource = ":/art/logo.bmp";
 
 }  // namespace
 
@@ -59,7 +58,7 @@ TForm2::TForm2(QWidget* mainWindow)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 128, 32, 30);
     Image1->setTransparent(true);
-    const QImage logo(QString::fromLatin1(logoResource));
+    const QImage logo(art::logoResource());
     if (!logo.isNull()) {
         Image1->setPicture(media::Picture{logo, false});
         Image1->resize(logo.size());

@@ -11,6 +11,7 @@
 #include "media/messagebox.h"
 #include "media/picturebox.h"
 #include "media/programfolder.h"
+#include "tools/artgen/art.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -21,8 +22,6 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTimer>
-
-#include <exception>
 
 namespace {
 
@@ -209,14 +208,8 @@ void Tform1::showMessage(const QString& text)
 
 void Tform1::playSelectionSound(const QString& soundFile, const QString& message)
 {
-    bool started = false;
-    try {
-        MediaPlayer1.setFileName(media::resolvePath(folder(), soundFile));
-        started = MediaPlayer1.open() && MediaPlayer1.play();
-    } catch (const std::exception&) {
-        started = false;
-    }
-    if (!started)
+    MediaPlayer1.setFileName(media::resolvePath(folder(), soundFile));
+    if (!MediaPlayer1.open() || !MediaPlayer1.play())
         showMessage(message);
 }
 
@@ -316,7 +309,7 @@ void Tform1::paintEvent(QPaintEvent* event)
 void Tform1::afterFirstPaint()
 {
     if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+        QGuiApplication::setWindowIcon(QIcon(art::iconResource()));
     services_.preloadAudio();
     infoWindow();
 }
@@ -340,19 +333,13 @@ void Tform1::addLine(std::string_view text, bool blankAfter)
 
 void Tform1::loadPicture(std::string_view relativePath, std::string_view message)
 {
-    bool loaded = false;
-    try {
-        const QString path = media::resolvePath(folder(), latin1(relativePath));
-        if (std::optional<media::Picture> picture = media::readBitmap(path)) {
-            Image1->setPicture(*picture);
-            Image1->setAccessibleDescription(latin1(content::pictureDescription(relativePath)));
-            loaded = true;
-        }
-    } catch (const std::exception&) {
-        loaded = false;
-    }
-    if (!loaded)
+    const QString path = media::resolvePath(folder(), latin1(relativePath));
+    if (std::optional<media::Picture> picture = media::readBitmap(path)) {
+        Image1->setPicture(*picture);
+        Image1->setAccessibleDescription(latin1(content::pictureDescription(relativePath)));
+    } else {
         showMessage(latin1(message));
+    }
 }
 
 void Tform1::setTransparent(bool on)

@@ -2,6 +2,7 @@
 // a palette of at most 256 colours) and the Info window's logo (32 x 30, 24
 // bits, an orange-and-yellow figure on black with a black bottom-left pixel).
 #include "bmp_header.h"
+#include "tools/artgen/art.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,16 +17,16 @@ std::uint32_t be32(const QByteArray& b, int at)
     return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
 }
 
-QByteArray resource(const char* path)
+QByteArray resource(const QString& path)
 {
-    QFile file(QString::fromLatin1(path));
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(ArtResources, IconIs32By32WithAPaletteOf256Colours)
 {
-    ASSERT_TRUE(QFile(QStringLiteral(":/art/icon.png")).exists());
-    const QByteArray png = resource(":/art/icon.png");
+    ASSERT_TRUE(QFile(art::iconResource()).exists());
+    const QByteArray png = resource(art::iconResource());
     ASSERT_GT(png.size(), 33);
     ASSERT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
     ASSERT_EQ(png.mid(12, 4), QByteArray("IHDR"));
@@ -48,8 +49,8 @@ TEST(ArtResources, IconIs32By32WithAPaletteOf256Colours)
 
 TEST(ArtResources, LogoIsAnOrangeAndYellowFigureOnBlack)
 {
-    ASSERT_TRUE(QFile(QStringLiteral(":/art/logo.bmp")).exists());
-    const art_test::Parsed parsed = art_test::parseBmp24(resource(":/art/logo.bmp"));
+    ASSERT_TRUE(QFile(art::logoResource()).exists());
+    const art_test::Parsed parsed = art_test::parseBmp24(resource(art::logoResource()));
     ASSERT_TRUE(parsed.bmp) << parsed.fault.toStdString();
     const art_test::Bmp24& logo = *parsed.bmp;
     EXPECT_EQ(logo.width, 32);

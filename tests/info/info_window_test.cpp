@@ -5,6 +5,7 @@
 #include "shell/panel.h"
 
 #include "media/picturebox.h"
+#include "tools/artgen/art.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -203,7 +204,7 @@ TEST(Info, WindowAndControls)
 // colour left out, so that the window's blue shows there.
 TEST(Info, LogoIsDrawnTransparent)
 {
-    ASSERT_TRUE(QFile::exists(QStringLiteral(":/art/logo.bmp"))) << "the logo resource is not linked in";
+    ASSERT_TRUE(QFile::exists(art::logoResource())) << "the logo resource is not linked in";
     QWidget main;
     TForm2 info(&main);
     const QImage logo = info.Image1->picture().image;
