@@ -38,14 +38,17 @@ std::span<const RosterEntry> roster();
 // The entry of exactly that name, or nullptr.
 const RosterEntry* findEntry(std::string_view name);
 
+// The two folders of pictures below the program folder.
+enum class PictureFolder { Portraits, Attacks };  // "pics\portrets\", "pics\attacks\"
+
 // A topic page of "About", "Weapons" or "Game Modes".
 struct ReferencePage {
     std::string_view entry;
     std::string_view topic;
-    std::string_view picture;      // relative to the program folder, backslash separators
-    std::string_view message;      // "Couldn't find " + the picture's own file name
+    std::string_view pictureFile;  // file name, such as "id.bmp"
     std::span<const PageLine> lines;
     bool transparentAfterPicture;  // "Showcase" switches Transparent on after its picture
+    PictureFolder folder = PictureFolder::Attacks;  // two "About" pages show a portrait's file
 };
 
 // The 23 reference pages: "About" (5), "Weapons" (12), "Game Modes" (6).
@@ -69,6 +72,12 @@ struct MovePage {
 
 // The 78 move pages in table order.
 std::span<const MovePage> movePages();
+// The picture file a move's names give by the naming rule: the entry's
+// picture prefix, the lower-case first letter of each word of the topic ("of"
+// adds nothing, a word in parentheses counts, an apostrophe does not end a
+// word), "1" or "2" for two look-alike topics of one entry, then ".bmp".
+// Four pages show another move's picture instead.
+std::string pictureFileByRule(const MovePage& page);
 // The move page keyed by exactly that pair, or nullptr.
 const MovePage* findMovePage(std::string_view entry, std::string_view topic);
 
@@ -102,6 +111,20 @@ void writeOverview(std::string_view entryName, PageSurface& surface);
 // and writes its lines. For the entry "Game Modes" Transparent is switched off
 // first, for every topic of it.
 void writeTopicPage(std::string_view entryName, std::string_view topicName, PageSurface& surface);
+
+// Where a page's picture is, relative to the program folder with backslash
+// separators: its folder + its file. A move page's folder is "pics\attacks\".
+std::string picturePath(const ReferencePage& page);
+std::string picturePath(const MovePage& page);
+// The message shown when a picture cannot be loaded: "Couldn't find " + the
+// file's own name, without folders.
+std::string missingFileMessage(std::string_view fileName);
+
+// Whether a topic page shows its picture with Transparent on: every page
+// does but those of "Game Modes", of which "Showcase" switches it on again
+// after its picture.
+bool shownTransparent(const ReferencePage& page);
+bool shownTransparent(const MovePage& page);
 
 // The portrait of an entry: "pics\portrets\" + name + ".bmp", and its message.
 std::string portraitPath(std::string_view entryName);

@@ -4,7 +4,6 @@
 #include "content/table_checks.h"
 
 #include <algorithm>
-#include <array>
 
 namespace content {
 namespace {
@@ -16,25 +15,16 @@ constexpr std::string_view descriptionPrefix = "description: ";
 // The one entry whose topics switch Transparent off, whatever the topic.
 constexpr std::string_view gameModes = "Game Modes";
 
-// A short text joined on the stack: a page change builds its picture path
-// and message without touching the heap.
-class ShortText {
-public:
-    ShortText& operator<<(std::string_view part)
-    {
-        const std::size_t n = std::min(part.size(), buffer.size() - length);
-        std::copy_n(part.data(), n, buffer.data() + length);
-        length += n;
-        return *this;
-    }
-    std::string_view view() const { return {buffer.data(), length}; }
+bool switchesTransparentOff(std::string_view entryName)
+{
+    return entryName == gameModes;
+}
 
-private:
-    std::array<char, 64> buffer{};
-    std::size_t length = 0;
-};
-static_assert(attacksFolder.size() + maxPictureFile <= 64);
-static_assert(missingOpening.size() + maxPictureFile <= 64);
+std::string pathIn(PictureFolder folder, std::string_view file)
+{
+    std::string path(folder == PictureFolder::Portraits ? portraitFolder : attacksFolder);
+    return path.append(file);
+}
 
 // The lines of a move page in the order they are written.
 template <class Emit>
@@ -88,11 +78,11 @@ void writeOverview(std::string_view entryName, PageSurface& surface)
 
 void writeTopicPage(std::string_view entryName, std::string_view topicName, PageSurface& surface)
 {
-    if (entryName == gameModes)
+    if (switchesTransparentOff(entryName))
         surface.setTransparent(false);
 
     if (const ReferencePage* page = findReferencePage(entryName, topicName)) {
-        surface.loadPicture(page->picture, page->message);
+        surface.loadPicture(picturePath(*page), missingFileMessage(page->pictureFile));
         if (page->transparentAfterPicture)
             surface.setTransparent(true);
         for (const PageLine& line : page->lines)
@@ -100,29 +90,46 @@ void writeTopicPage(std::string_view entryName, std::string_view topicName, Page
     }
 
     if (const MovePage* page = findMovePage(entryName, topicName)) {
-        ShortText path;
-        path << attacksFolder << page->pictureFile;
-        ShortText message;
-        message << missingOpening << page->pictureFile;
-        surface.loadPicture(path.view(), message.view());
+        surface.loadPicture(picturePath(*page), missingFileMessage(page->pictureFile));
         layOutMovePage(*page, [&](std::string_view text, bool blankAfter) {
             surface.addLine(text, blankAfter);
         });
     }
 }
 
+std::string picturePath(const ReferencePage& page)
+{
+    return pathIn(page.folder, page.pictureFile);
+}
+
+std::string picturePath(const MovePage& page)
+{
+    return pathIn(PictureFolder::Attacks, page.pictureFile);
+}
+
+std::string missingFileMessage(std::string_view fileName)
+{
+    return std::string(missingOpening).append(fileName);
+}
+
+bool shownTransparent(const ReferencePage& page)
+{
+    return !switchesTransparentOff(page.entry) || page.transparentAfterPicture;
+}
+
+bool shownTransparent(const MovePage& page)
+{
+    return !switchesTransparentOff(page.entry);
+}
+
 std::string portraitPath(std::string_view entryName)
 {
-    std::string path(portraitFolder);
-    path.append(entryName).append(".bmp");
-    return path;
+    return pathIn(PictureFolder::Portraits, std::string(entryName) + ".bmp");
 }
 
 std::string portraitMessage(std::string_view entryName)
 {
-    std::string message(missingOpening);
-    message.append(entryName).append(".bmp");
-    return message;
+    return missingFileMessage(std::string(entryName) + ".bmp");
 }
 
 std::vector<std::string> pictureFiles()
@@ -131,9 +138,9 @@ std::vector<std::string> pictureFiles()
     for (const RosterEntry& entry : roster())
         addUnique(files, portraitPath(entry.name));
     for (const ReferencePage& page : referencePages())
-        addUnique(files, std::string(page.picture));
+        addUnique(files, picturePath(page));
     for (const MovePage& page : movePages())
-        addUnique(files, std::string(attacksFolder) + std::string(page.pictureFile));
+        addUnique(files, picturePath(page));
     return files;
 }
 

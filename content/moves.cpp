@@ -4,6 +4,7 @@
 #include "content/pictures.h"
 #include "content/table_checks.h"
 
+#include <algorithm>
 #include <array>
 
 namespace content {
@@ -288,6 +289,85 @@ constexpr std::array<MovePage, 78> pages = {{
 }};
 #undef CONTINUED
 
+// The picture prefix of every entry with move pages.
+struct PicturePrefix {
+    std::string_view entry;
+    std::string_view prefix;
+};
+constexpr std::array<PicturePrefix, 20> picturePrefixes = {{
+    {"Vorn", "vo"},    {"Rasmod", "ra"},   {"Yzmar", "yz"},    {"Istrane", "ist"},
+    {"Kellamor", "ke"}, {"Corvald", "co"}, {"Nishado", "ni"},  {"Maudrec", "ma"},
+    {"Gaelith", "ga"}, {"MaudrecEX", "mae"}, {"Halvren", "ha"}, {"Ottaby", "ot"},
+    {"Brunmar", "br"}, {"Ervane", "er"},   {"Wendal", "we"},   {"Saffi", "sa"},
+    {"Gaelvren", "gv"}, {"Lazarre", "la"}, {"Tavrek", "ta"},   {"Aldrek", "al"},
+}};
+
+constexpr std::string_view prefixOf(std::string_view entry)
+{
+    for (const PicturePrefix& row : picturePrefixes)
+        if (row.entry == entry)
+            return row.prefix;
+    return {};
+}
+
+// Whether the entry has the same topic again with one trailing blank.
+constexpr bool hasLookAlike(const MovePage& page)
+{
+    for (const MovePage& other : pages)
+        if (other.entry == page.entry && other.topic.size() == page.topic.size() + 1
+            && other.topic.starts_with(page.topic) && other.topic.ends_with(' '))
+            return true;
+    return false;
+}
+
+// A picture file name built in place, so that the table is checked against
+// the naming rule while it compiles.
+class FileName {
+public:
+    constexpr void append(char c)
+    {
+        if (size_ < text_.size())
+            text_[size_++] = c;
+    }
+    constexpr void append(std::string_view part)
+    {
+        for (const char c : part)
+            append(c);
+    }
+    constexpr std::string_view view() const { return {text_.data(), size_}; }
+
+private:
+    std::array<char, maxPictureFile> text_{};
+    std::size_t size_ = 0;
+};
+
+constexpr char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+constexpr FileName fileByRule(const MovePage& page)
+{
+    FileName file;
+    file.append(prefixOf(page.entry));
+    std::string_view words = page.topic;
+    while (!words.empty()) {
+        const std::size_t end = std::min(words.find(' '), words.size());
+        std::string_view word = words.substr(0, end);
+        words.remove_prefix(std::min(end + 1, words.size()));
+        if (word.starts_with('('))
+            word.remove_prefix(1);
+        if (!word.empty() && word != "of")
+            file.append(lower(word.front()));
+    }
+    if (page.topic.ends_with(' '))
+        file.append("2");
+    else if (hasLookAlike(page))
+        file.append("1");
+    file.append(".bmp");
+    return file;
+}
+
 // The fixed openings of the cost, input and follow-on lines.
 consteval bool linesWellFormed()
 {
@@ -325,6 +405,12 @@ static_assert(checks::entriesInBlocks<MovePage>(pages), "an entry's move pages a
 static_assert(checks::noTopicIsItsEntry<MovePage>(pages));
 static_assert(noReferenceEntry());
 static_assert(linesWellFormed(), "a move page line lacks its fixed opening");
+static_assert(std::all_of(pages.begin(), pages.end(), [](const MovePage& p) { return !prefixOf(p.entry).empty(); }),
+              "an entry with move pages has no picture prefix");
+// Ottaby's two Blinks share "otb.bmp"; Gaelith's and Halvren's Meld show
+// Gaelvren's Polar Caldera.
+static_assert(checks::countIf<MovePage>(pages, [](const MovePage& p) { return p.pictureFile != fileByRule(p).view(); }) == 4,
+              "a move page's picture does not follow the naming rule");
 
 // Every move page has the effect its picture draws, row for row.
 consteval bool everyPageHasArt()
@@ -341,6 +427,11 @@ static_assert(everyPageHasArt(), "a move page has no effect row of its own in th
 std::span<const MovePage> movePages()
 {
     return pages;
+}
+
+std::string pictureFileByRule(const MovePage& page)
+{
+    return std::string(fileByRule(page).view());
 }
 
 const MovePage* findMovePage(std::string_view entry, std::string_view topic)

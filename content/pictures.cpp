@@ -203,25 +203,6 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-// The first letters of the words of a move's name, "of" left out.
-std::string initials(std::string_view topic)
-{
-    std::string out;
-    std::size_t at = 0;
-    while (at < topic.size()) {
-        const std::size_t end = std::min(topic.find(' ', at), topic.size());
-        const std::string_view word = topic.substr(at, end - at);
-        if (word != "of") {
-            const auto letter = std::find_if(word.begin(), word.end(),
-                                             [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-            if (letter != word.end())
-                out += lowered(*letter);
-        }
-        at = end + 1;
-    }
-    return out;
-}
-
 // The part of the names that the pages sharing one picture have in common,
 // without a bracketed part: "Blink" for "Blink (to Ally)" and "Blink (to Foe)".
 std::string sharedTitle(const std::vector<const MovePage*>& pages)
@@ -399,16 +380,9 @@ std::vector<const MovePage*> picturePages(std::string_view pictureFile)
                                       [&](const MovePage* p) { return p->entry == pages.front()->entry; });
     if (oneEntry)
         return pages;
-    std::string code(pictureFile.substr(0, pictureFile.rfind('.')));
-    for (char& c : code)
-        c = lowered(c);
-    while (!code.empty() && std::isdigit(static_cast<unsigned char>(code.back())))
-        code.pop_back();
-    for (const MovePage* page : pages) {
-        const std::string mark = initials(page->topic);
-        if (!mark.empty() && code.size() > mark.size() && code.ends_with(mark))
+    for (const MovePage* page : pages)
+        if (pictureFileByRule(*page) == page->pictureFile)
             return {page};
-    }
     return {pages.front()};
 }
 
@@ -418,15 +392,12 @@ std::string pictureDescription(std::string_view relativePath)
         if (samePath(portraitPath(entry.name), relativePath))
             return portraitSentence(entry);
     for (const ReferencePage& page : referencePages())
-        if (samePath(page.picture, relativePath))
+        if (samePath(picturePath(page), relativePath))
             if (const ReferenceArt* art = findReferenceArt(page.entry, page.topic))
                 return referenceSentence(page, *art);
-    constexpr std::string_view attacks = "pics\\attacks\\";
-    if (relativePath.size() > attacks.size() && samePath(relativePath.substr(0, attacks.size()), attacks)) {
-        const std::vector<const MovePage*> pages = picturePages(relativePath.substr(attacks.size()));
-        if (!pages.empty())
-            return moveSentence(pages);
-    }
+    for (const MovePage& page : movePages())
+        if (samePath(picturePath(page), relativePath))
+            return moveSentence(picturePages(page.pictureFile));
     return {};
 }
 

@@ -150,62 +150,46 @@ constexpr Lines showcaseLines = {
      "a good way to learn its tactics."},
 };
 
-// The 23 pages: entry, topic, picture, missing-file message, lines, and
-// whether Transparent goes on again after the picture ("Showcase" only).
+// The 23 pages: entry, topic, picture file, lines, whether Transparent goes
+// on again after the picture ("Showcase" only), and the picture's folder
+// where it is not "pics\attacks\": the two key pages show the file of the
+// About portrait, named in lower case (the folder is read without regard to
+// case).
+constexpr PictureFolder portraits = PictureFolder::Portraits;
 constexpr std::array<ReferencePage, 23> pages = {{
-    {"About", "Keys", "pics\\portrets\\about.bmp", "Couldn't find about.bmp", keysLines, false},
-    {"About", "Function Keys", "pics\\portrets\\about.bmp", "Couldn't find about.bmp",
-     functionKeysLines, false},
-    {"About", "Standard Moves", "pics\\attacks\\stmoves.bmp", "Couldn't find stmoves.bmp",
-     standardMovesLines, false},
-    {"About", "Commands", "pics\\attacks\\commands.bmp", "Couldn't find commands.bmp",
-     commandsLines, false},
-    {"About", "Hostages", "pics\\attacks\\hostages.bmp", "Couldn't find hostages.bmp",
-     hostagesLines, false},
+    {"About", "Keys", "about.bmp", keysLines, false, portraits},
+    {"About", "Function Keys", "about.bmp", functionKeysLines, false, portraits},
+    {"About", "Standard Moves", "stmoves.bmp", standardMovesLines, false},
+    {"About", "Commands", "commands.bmp", commandsLines, false},
+    {"About", "Hostages", "hostages.bmp", hostagesLines, false},
 
-    {"Weapons", "Dirk", "pics\\attacks\\id.bmp", "Couldn't find id.bmp", dirkLines, false},
-    {"Weapons", "Truncheon", "pics\\attacks\\it.bmp", "Couldn't find it.bmp", truncheonLines,
-     false},
-    {"Weapons", "Halberd", "pics\\attacks\\ih.bmp", "Couldn't find ih.bmp", halberdLines, false},
-    {"Weapons", "Frost Blade", "pics\\attacks\\ifb.bmp", "Couldn't find ifb.bmp",
-     frostBladeLines, false},
-    {"Weapons", "Sling Pebble", "pics\\attacks\\is1.bmp", "Couldn't find is1.bmp",
-     slingPebbleLines, false},
-    {"Weapons", "Skimmer", "pics\\attacks\\is2.bmp", "Couldn't find is2.bmp", skimmerLines,
-     false},
-    {"Weapons", "Barrel", "pics\\attacks\\ib.bmp", "Couldn't find ib.bmp", barrelLines, false},
-    {"Weapons", "Millstone", "pics\\attacks\\im.bmp", "Couldn't find im.bmp", millstoneLines,
-     false},
-    {"Weapons", "Plating", "pics\\attacks\\ip1.bmp", "Couldn't find ip1.bmp", platingLines,
-     false},
-    {"Weapons", "Plating ", "pics\\attacks\\ip2.bmp", "Couldn't find ip2.bmp", platingLines,
-     false},
-    {"Weapons", "Tonic", "pics\\attacks\\imp.bmp", "Couldn't find imp.bmp", tonicLines, false},
-    {"Weapons", "Broth", "pics\\attacks\\ihp.bmp", "Couldn't find ihp.bmp", brothLines, false},
+    {"Weapons", "Dirk", "id.bmp", dirkLines, false},
+    {"Weapons", "Truncheon", "it.bmp", truncheonLines, false},
+    {"Weapons", "Halberd", "ih.bmp", halberdLines, false},
+    {"Weapons", "Frost Blade", "ifb.bmp", frostBladeLines, false},
+    {"Weapons", "Sling Pebble", "is1.bmp", slingPebbleLines, false},
+    {"Weapons", "Skimmer", "is2.bmp", skimmerLines, false},
+    {"Weapons", "Barrel", "ib.bmp", barrelLines, false},
+    {"Weapons", "Millstone", "im.bmp", millstoneLines, false},
+    {"Weapons", "Plating", "ip1.bmp", platingLines, false},
+    {"Weapons", "Plating ", "ip2.bmp", platingLines, false},
+    {"Weapons", "Tonic", "imp.bmp", tonicLines, false},
+    {"Weapons", "Broth", "ihp.bmp", brothLines, false},
 
-    {"Game Modes", "Duel Setup", "pics\\attacks\\dus.bmp", "Couldn't find dus.bmp",
-     duelSetupLines, false},
-    {"Game Modes", "Campaign", "pics\\attacks\\cam.bmp", "Couldn't find cam.bmp", campaignLines,
-     false},
-    {"Game Modes", "Solo Cup", "pics\\attacks\\solo.bmp", "Couldn't find solo.bmp",
-     soloCupLines, false},
-    {"Game Modes", "Pair Cup", "pics\\attacks\\pair.bmp", "Couldn't find pair.bmp",
-     pairCupLines, false},
-    {"Game Modes", "Army Clash", "pics\\attacks\\arc.bmp", "Couldn't find arc.bmp",
-     armyClashLines, false},
-    {"Game Modes", "Showcase", "pics\\attacks\\sho.bmp", "Couldn't find sho.bmp", showcaseLines,
-     true},
+    {"Game Modes", "Duel Setup", "dus.bmp", duelSetupLines, false},
+    {"Game Modes", "Campaign", "cam.bmp", campaignLines, false},
+    {"Game Modes", "Solo Cup", "solo.bmp", soloCupLines, false},
+    {"Game Modes", "Pair Cup", "pair.bmp", pairCupLines, false},
+    {"Game Modes", "Army Clash", "arc.bmp", armyClashLines, false},
+    {"Game Modes", "Showcase", "sho.bmp", showcaseLines, true},
 }};
 
-// The message names the picture's own file, the last part of its path.
-consteval bool messagesNamePictures()
+// Every picture is a bitmap named by its file alone.
+consteval bool picturesAreFiles()
 {
-    for (const ReferencePage& page : pages) {
-        constexpr std::string_view opening = "Couldn't find ";
-        const std::string_view file = page.picture.substr(page.picture.rfind('\\') + 1);
-        if (!page.message.starts_with(opening) || page.message.substr(opening.size()) != file)
+    for (const ReferencePage& page : pages)
+        if (!page.pictureFile.ends_with(".bmp") || page.pictureFile.find('\\') != std::string_view::npos)
             return false;
-    }
     return true;
 }
 
@@ -221,7 +205,7 @@ static_assert(pages.size() == 23);
 static_assert(checks::keysUnique<ReferencePage>(pages), "a reference page key is used twice");
 static_assert(checks::entriesInBlocks<ReferencePage>(pages));
 static_assert(checks::noTopicIsItsEntry<ReferencePage>(pages));
-static_assert(messagesNamePictures(), "a missing-file message names another file");
+static_assert(picturesAreFiles(), "a reference page names its picture by more than its file");
 static_assert(pagesEndWithoutBlank(), "a reference page ends with an empty line");
 
 }  // namespace

@@ -11,8 +11,8 @@
 
 namespace content {
 
-// The longest picture file name a move page may have; the page's path and
-// message are built in buffers of a fixed size from it.
+// The longest picture file name a move page may have; the naming rule's file
+// name is built at compile time in a buffer of that size.
 inline constexpr std::size_t maxPictureFile = 32;
 
 }  // namespace content

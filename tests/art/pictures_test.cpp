@@ -73,10 +73,11 @@ std::set<std::string> transparentFiles()
         if (entry.transparent)
             out.insert(folded(content::portraitPath(entry.name)));
     for (const content::ReferencePage& page : content::referencePages())
-        if (page.entry != "Game Modes" || page.transparentAfterPicture)
-            out.insert(folded(page.picture));
+        if (content::shownTransparent(page))
+            out.insert(folded(content::picturePath(page)));
     for (const content::MovePage& page : content::movePages())
-        out.insert(folded(std::string("pics\\attacks\\") + std::string(page.pictureFile)));
+        if (content::shownTransparent(page))
+            out.insert(folded(content::picturePath(page)));
     return out;
 }
 

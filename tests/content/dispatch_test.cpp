@@ -174,9 +174,9 @@ TEST(content, PictureFilesListsThePortraitsFirstThenEveryTopicPictureOnce)
 
     std::vector<std::string> topicPictures;
     for (const ReferencePage& page : referencePages())
-        topicPictures.emplace_back(page.picture);
+        topicPictures.push_back(picturePath(page));
     for (const MovePage& page : movePages())
-        topicPictures.push_back("pics\\attacks\\" + std::string(page.pictureFile));
+        topicPictures.push_back(picturePath(page));
     std::vector<std::string> firstSeen;
     for (const std::string& file : topicPictures)
         if (std::find(firstSeen.begin(), firstSeen.end(), file) == firstSeen.end())

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <map>
 #include <string>
 
@@ -101,38 +100,6 @@ int manaOf(std::string_view cost)  // "Costs: (n" ... or -1
     if (digits == 0 || digits == std::string_view::npos || (digits > 1 && cost[0] == '0'))
         return -1;
     return std::stoi(std::string(cost.substr(0, digits)));
-}
-
-// The picture code of a move by the naming rule: the entry's prefix, then
-// the first letter of each word in lower case ("of" skipped, words in
-// parentheses counted, an apostrophe inside a word), then "1"/"2" for the
-// look-alike topics.
-std::string pictureByRule(const MovePage& page)
-{
-    static const std::map<std::string_view, std::string_view> prefixes = {
-        {"Vorn", "vo"},     {"Rasmod", "ra"},   {"Yzmar", "yz"},    {"Istrane", "ist"},   {"Kellamor", "ke"},
-        {"Corvald", "co"},  {"Nishado", "ni"},  {"Maudrec", "ma"},  {"Gaelith", "ga"},    {"MaudrecEX", "mae"},
-        {"Halvren", "ha"},  {"Ottaby", "ot"},   {"Brunmar", "br"},  {"Ervane", "er"},     {"Wendal", "we"},
-        {"Saffi", "sa"},    {"Gaelvren", "gv"}, {"Lazarre", "la"},  {"Tavrek", "ta"},     {"Aldrek", "al"},
-    };
-    std::string code(prefixes.at(page.entry));
-    std::string_view words = page.topic;
-    while (!words.empty()) {
-        const std::size_t end = std::min(words.find(' '), words.size());
-        std::string_view word = words.substr(0, end);
-        words.remove_prefix(std::min(end + 1, words.size()));
-        if (word == "of" || word.empty())
-            continue;
-        if (word.front() == '(')
-            word.remove_prefix(1);
-        code += char(std::tolower(static_cast<unsigned char>(word.front())));
-    }
-    const auto lookAlike = [&](std::string_view topic) { return findMovePage(page.entry, topic) != nullptr; };
-    if (page.topic.ends_with(' '))
-        code += '2';
-    else if (lookAlike(std::string(page.topic) + ' '))
-        code += '1';
-    return code + ".bmp";
 }
 
 }  // namespace
@@ -245,15 +212,17 @@ TEST(content, MovePagesPicturesFollowTheNamingRule)
     for (const MovePage& page : movePages()) {
         const auto exception = exceptions.find(key(page.entry, page.topic));
         const std::string expected =
-            exception != exceptions.end() ? std::string(exception->second) : pictureByRule(page);
+            exception != exceptions.end() ? std::string(exception->second) : pictureFileByRule(page);
         EXPECT_EQ(page.pictureFile, expected) << key(page.entry, page.topic);
     }
     // The rule's own worked examples.
-    EXPECT_EQ(pictureByRule(*findMovePage("Yzmar", "Mend (Allies)")), "yzma.bmp");
-    EXPECT_EQ(pictureByRule(*findMovePage("Istrane", "Lullaby of Drift")), "istld.bmp");
-    EXPECT_EQ(pictureByRule(*findMovePage("Saffi", "Shade's Verdict")), "sasv.bmp");
-    EXPECT_EQ(pictureByRule(*findMovePage("Maudrec", "Storm Jab ")), "masj2.bmp");
-    EXPECT_EQ(pictureByRule(*findMovePage("Gaelvren", "Polar Caldera")), "gvpc.bmp");
+    EXPECT_EQ(pictureFileByRule(*findMovePage("Yzmar", "Mend (Allies)")), "yzma.bmp");
+    EXPECT_EQ(pictureFileByRule(*findMovePage("Istrane", "Lullaby of Drift")), "istld.bmp");
+    EXPECT_EQ(pictureFileByRule(*findMovePage("Saffi", "Shade's Verdict")), "sasv.bmp");
+    EXPECT_EQ(pictureFileByRule(*findMovePage("Maudrec", "Storm Jab ")), "masj2.bmp");
+    EXPECT_EQ(pictureFileByRule(*findMovePage("Maudrec", "Storm Jab")), "masj1.bmp");
+    EXPECT_EQ(pictureFileByRule(*findMovePage("Gaelvren", "Polar Caldera")), "gvpc.bmp");
+    EXPECT_EQ(pictureFileByRule(*findMovePage("Gaelith", "Meld")), "gam.bmp") << "the rule, not the table's exception";
 }
 
 namespace {
@@ -314,8 +283,8 @@ void checkRows(std::string_view entry, std::span<const ReferenceRow> rows)
         SCOPED_TRACE(key(entry, row.topic));
         const ReferencePage* page = findReferencePage(entry, row.topic);
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(page->picture, row.picture);
-        EXPECT_EQ(page->message, row.message);
+        EXPECT_EQ(picturePath(*page), row.picture);
+        EXPECT_EQ(missingFileMessage(page->pictureFile), row.message);
         EXPECT_EQ(page->transparentAfterPicture, row.topic == "Showcase");
         ASSERT_EQ(page->lines.size(), row.lines.size());
         std::string shape;

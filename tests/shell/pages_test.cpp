@@ -25,10 +25,10 @@ QString topicMessage(std::string_view entry, std::string_view topic)
 {
     for (const content::ReferencePage& page : content::referencePages())
         if (page.entry == entry && page.topic == topic)
-            return latin1(page.message);
+            return latin1(content::missingFileMessage(page.pictureFile));
     for (const content::MovePage& page : content::movePages())
         if (page.entry == entry && page.topic == topic)
-            return "Couldn't find " + latin1(page.pictureFile);
+            return latin1(content::missingFileMessage(page.pictureFile));
     return {};
 }
 

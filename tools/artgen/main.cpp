@@ -50,12 +50,12 @@ std::map<std::string, Job> jobs()
     for (const content::RosterEntry& entry : content::roster())
         out.try_emplace(fold(content::portraitPath(entry.name))).first->second.entry = &entry;
     for (const content::ReferencePage& page : content::referencePages()) {
-        Job& job = out[fold(page.picture)];
+        Job& job = out[fold(content::picturePath(page))];
         if (!job.entry && !job.page)
             job.page = &page;
     }
     for (const content::MovePage& page : content::movePages()) {
-        Job& job = out[fold(std::string("pics\\attacks\\") + std::string(page.pictureFile))];
+        Job& job = out[fold(content::picturePath(page))];
         if (!job.entry && !job.page)
             job.moves.push_back(&page);
     }
@@ -69,10 +69,10 @@ QImage paint(const Job& job, bool& transparent)
         return portrait(*job.entry);
     }
     if (job.page) {
-        transparent = shownTransparent(*job.page);
+        transparent = content::shownTransparent(*job.page);
         return referencePicture(*job.page);
     }
-    transparent = true;  // every topic page but the game modes shows its picture transparent
+    transparent = content::shownTransparent(*job.moves.front());
     return movePicture(content::picturePages(job.moves.front()->pictureFile));
 }
 

@@ -75,7 +75,7 @@ QImage standardMoves(const content::ReferencePage& page)
     drawCaption(p, qs(page.topic), 2, 22, QColor(142, 186, 255), 18);
     const Look& hero = lookOf("Ervane");
     const Look& foe = lookOf("Pellick");
-    Rng rng(page.picture);
+    Rng rng(content::picturePath(page));
 
     // Run: leaning forward with speed lines behind.
     drawSpeedLines(p, QRectF(4, 52, 34, 44), 5, QColor(200, 220, 255), rng);
@@ -314,7 +314,7 @@ QImage campaign(const content::ReferencePage& page)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     gradientScene(p, QColor(226, 206, 156), QColor(186, 156, 102));
-    Rng rng(page.picture);
+    Rng rng(content::picturePath(page));
     // Land, forests and mountains of the world map.
     p.setPen(QPen(QColor(120, 90, 50), 1.2));
     p.setBrush(QColor(150, 180, 110));
@@ -475,7 +475,7 @@ QImage armyClash(const content::ReferencePage& page)
     p.setRenderHint(QPainter::Antialiasing);
     gradientScene(p, QColor(120, 150, 200), QColor(70, 90, 50));
     p.fillRect(QRectF(0, 84, kBoxWidth, 65), QColor(92, 120, 62));
-    Rng rng(page.picture);
+    Rng rng(content::picturePath(page));
     Look red = lookOf("Pellick");
     red.body = qRgb(190, 40, 40);
     Look blue = lookOf("Pellick");
@@ -551,11 +551,6 @@ QImage showcase(const content::ReferencePage& page)
 }
 
 }  // namespace
-
-bool shownTransparent(const content::ReferencePage& page)
-{
-    return page.entry != "Game Modes" || page.transparentAfterPicture;
-}
 
 QImage referencePicture(const content::ReferencePage& page)
 {
