@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "media/picturebox.h"
+#include "tests/media/bmp_writer.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -10,33 +11,14 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QtEndian>
 
 QByteArray bitmapBytes(int width, int height, QRgb colour)
 {
-    const int stride = (width * 3 + 3) & ~3;
-    const int pixels = stride * height;
-    QByteArray bytes(54 + pixels, '\0');
-    auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, bytes.data() + at); };
-    auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, bytes.data() + at); };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, static_cast<quint32>(bytes.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<quint32>(width));
-    put32(22, static_cast<quint32>(height));
-    put16(26, 1);
-    put16(28, 24);
-    put32(34, static_cast<quint32>(pixels));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            char* p = bytes.data() + 54 + y * stride + x * 3;
-            p[0] = static_cast<char>(qBlue(colour));
-            p[1] = static_cast<char>(qGreen(colour));
-            p[2] = static_cast<char>(qRed(colour));
-        }
-    return bytes;
+    bmptest::Dib dib;
+    dib.width = width;
+    dib.height = height;
+    dib.pixels = bmptest::packRows(width, height, 24, [colour](int, int) { return colour; });
+    return bmptest::encode(dib);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
