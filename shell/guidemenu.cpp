@@ -165,8 +165,11 @@ void Tform1::buildControls()
 
 void Tform1::FormCreate()
 {
+    new ListKeys(chars, [this] { charsClick(); });
+    new ListKeys(attacks, [this] { attacksClick(); });
     // Esc ends the program from either list (opened or closed) and from the
-    // text pane.
+    // text pane. Installed last, the window sees a key before the lists' own
+    // routing does.
     for (QObject* child : children()) {
         if (auto* list = qobject_cast<QComboBox*>(child)) {
             list->installEventFilter(this);
@@ -175,8 +178,6 @@ void Tform1::FormCreate()
             child->installEventFilter(this);
         }
     }
-    new ListKeys(chars, [this] { charsClick(); });
-    new ListKeys(attacks, [this] { attacksClick(); });
     chars->setCurrentIndex(0);
     loadchar(QStringLiteral("About"));
 }
