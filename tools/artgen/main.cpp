@@ -65,7 +65,7 @@ std::map<std::string, Job> jobs()
 QImage paint(const Job& job, bool& transparent)
 {
     if (job.entry) {
-        transparent = shownTransparent(*job.entry);
+        transparent = job.entry->transparent;
         return portrait(*job.entry);
     }
     if (job.page) {

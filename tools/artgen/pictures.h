@@ -21,10 +21,6 @@ QImage movePicture(std::span<const content::MovePage* const> pages);
 QImage applicationIcon();  // 32 x 32, 256 colours
 QImage logo();             // 32 x 30, on black
 
-// Whether the guide shows the portrait with Transparent on (the topic
-// pictures: content::shownTransparent).
-bool shownTransparent(const content::RosterEntry& entry);
-
 // The caption strip of a picture: a bold title, fitted to the box width.
 void drawCaption(QPainter& p, const QString& text, qreal top, qreal height, const QColor& fill,
                  qreal pixelSize = 18);

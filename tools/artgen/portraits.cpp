@@ -426,8 +426,6 @@ QImage weaponsPortrait(const content::RosterEntry& entry)
 
 }  // namespace
 
-bool shownTransparent(const content::RosterEntry& entry) { return entry.transparent; }
-
 void drawCaption(QPainter& p, const QString& text, qreal top, qreal height, const QColor& fill, qreal pixelSize)
 {
     drawTitle(p, text, QRectF(4, top, kBoxWidth - 8, height), fill, kInk, pixelSize, Qt::AlignCenter, 3.5);
