@@ -86,10 +86,12 @@ TEST(PictureDescription, EveryPictureTheGuideNamesIsDescribed)
 
 TEST(PictureTables, EveryFighterOfTheRosterHasAFigure)
 {
-    for (const content::RosterEntry& entry : content::roster())
+    for (const content::RosterEntry& entry : content::roster()) {
         if (content::portraitScene(entry) == content::PortraitScene::Fighter
-            || content::portraitScene(entry) == content::PortraitScene::Outline)
+            || content::portraitScene(entry) == content::PortraitScene::Outline) {
             EXPECT_NE(content::findFigure(entry.name), nullptr) << entry.name;
+        }
+    }
     for (const content::MovePage& page : content::movePages()) {
         EXPECT_NE(content::findFigure(page.entry), nullptr) << page.entry;
         EXPECT_EQ(content::moveArtOf(page).topic, page.topic);
