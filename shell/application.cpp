@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "accessible.h"
+#include "startup.h"
 
 #include "media/messagebox.h"
 
@@ -40,6 +41,12 @@ constexpr int toolTipShownMs = 2500;
 
 GuideApplication::GuideApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // One identity whatever name started the program: the application name
+    // (the window class on X11, the accessible application's name) is the
+    // application title, and the desktop entry is named for the Wayland app
+    // id. No display name: Qt would append it to every window title.
+    setApplicationName(media::applicationTitle());
+    setDesktopFileName(QString::fromLatin1(guide::desktopId));
     auto* style = new GuideStyle;
     setStyle(style);
     setPalette(style->standardPalette());
