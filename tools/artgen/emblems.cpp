@@ -95,12 +95,8 @@ void sword(QPainter& p, QPointF hilt, QPointF tip)
 
 }  // namespace
 
-QImage applicationIcon()
+void paintIconArtwork(QPainter& p)
 {
-    // Painted at four times the size and scaled down, for clean edges.
-    QImage big(128, 128, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shield;
     shield.moveTo(12, 10);
@@ -116,8 +112,31 @@ QImage applicationIcon()
     p.drawPath(shield);
     drawFlame(p, QPointF(64, 108), 86, 92, fireShades(), 0, false);
     sword(p, QPointF(64, 94), QPointF(64, 14));
+}
+
+QImage applicationIcon()
+{
+    // Painted at four times the size and scaled down, for clean edges.
+    QImage big(128, 128, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    QPainter p(&big);
+    paintIconArtwork(p);
     p.end();
     return toIndexed(big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QImage desktopIcon(int size)
+{
+    // Painted at twice the size (at least 128) and scaled down, in full colour.
+    const int paintSize = std::max(128, size * 2);
+    QImage big(paintSize, paintSize, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    QPainter p(&big);
+    p.scale(paintSize / 128.0, paintSize / 128.0);
+    paintIconArtwork(p);
+    p.end();
+    return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage logo()

@@ -7,6 +7,10 @@
 //       named. The stamp lists the files.
 //   artgen emblems <folder>
 //       icon.png (the application icon) and logo.bmp (the Info window's logo).
+//   artgen icons <folder> <name>
+//       the same icon for the desktop's icon theme, in the layout of hicolor:
+//       <N>x<N>/apps/<name>.png for each size of desktopIconSizes, and
+//       scalable/apps/<name>.svg drawn from the same paths.
 #include "content/content.h"
 #include "content/pictures.h"
 #include "tools/artgen/bmpfile.h"
@@ -14,7 +18,9 @@
 #include "tools/artgen/pictures.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cctype>
@@ -119,6 +125,37 @@ int writeEmblems(const QString& folder)
     return 0;
 }
 
+// The sizes a desktop asks an icon theme for, from panels to launchers.
+constexpr int desktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+int writeIcons(const QString& folder, const QString& name)
+{
+    for (const int size : desktopIconSizes) {
+        const QString dir = folder + QStringLiteral("/%1x%1/apps").arg(size);
+        const QString path = dir + u'/' + name + QStringLiteral(".png");
+        const QImage icon = desktopIcon(size);
+        if (!QDir().mkpath(dir) || !icon.save(path, "PNG"))
+            throw std::runtime_error("cannot write " + path.toStdString());
+    }
+    const QString dir = folder + QStringLiteral("/scalable/apps");
+    const QString path = dir + u'/' + name + QStringLiteral(".svg");
+    if (!QDir().mkpath(dir))
+        throw std::runtime_error("cannot make " + dir.toStdString());
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(128, 128));
+    svg.setViewBox(QRect(0, 0, 128, 128));
+    svg.setTitle(QStringLiteral("Brawlmere 2 Character Guide"));
+    svg.setDescription(QStringLiteral("A sword before a flame on a blue shield"));
+    QPainter p;
+    if (!p.begin(&svg))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    paintIconArtwork(p);
+    if (!p.end())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -134,11 +171,14 @@ int main(int argc, char** argv)
             return writePictures(args[2], args[3]);
         if (args.size() == 3 && args[1] == u"emblems")
             return writeEmblems(args[2]);
+        if (args.size() == 4 && args[1] == u"icons")
+            return writeIcons(args[2], args[3]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "artgen: %s\n", error.what());
         return 1;
     }
     std::fprintf(stderr, "usage: artgen pictures <program folder> <stamp file>\n"
-                         "       artgen emblems <folder>\n");
+                         "       artgen emblems <folder>\n"
+                         "       artgen icons <folder> <name>\n");
     return 2;
 }

@@ -21,6 +21,12 @@ QImage movePicture(std::span<const content::MovePage* const> pages);
 QImage applicationIcon();  // 32 x 32, 256 colours
 QImage logo();             // 32 x 30, on black
 
+// The icon's drawing, in a 128 x 128 square: what the window icon, the
+// desktop icons and the scalable icon are made from.
+void paintIconArtwork(QPainter& p);
+// The icon for the desktop's icon theme: size x size, full colour.
+QImage desktopIcon(int size);
+
 // The caption strip of a picture: a bold title, fitted to the box width.
 void drawCaption(QPainter& p, const QString& text, qreal top, qreal height, const QColor& fill,
                  qreal pixelSize = 18);
