@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the guide needs, only those that are missing.
 # Usage: deps.sh build   (what building and running the guide needs)
-#        deps.sh test    (that, plus what the test suite and benchmarks drive)
+#        deps.sh package (that, plus what building its Debian package needs)
+#        deps.sh test    (all that, plus what the test suite and benchmarks drive)
 set -euo pipefail
 
-build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev libsndfile1-dev
-            libgl-dev fonts-liberation)
+build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+            libsndfile1-dev libgl-dev fonts-liberation)
+package_pkgs=(build-essential dpkg-dev debhelper lintian)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils
            at-spi2-core python3-pyatspi dbus-daemon
-           libx11-dev libxdamage-dev libxfixes-dev libxres-dev make gcc)
+           libx11-dev libxdamage-dev libxfixes-dev libxres-dev make gcc
+           desktop-file-utils appstream qt6-wayland weston)
 
 want=("${build_pkgs[@]}")
-[ "${1:-build}" = test ] && want+=("${test_pkgs[@]}")
+case ${1:-build} in
+  package) want+=("${package_pkgs[@]}") ;;
+  test) want+=("${package_pkgs[@]}" "${test_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do
