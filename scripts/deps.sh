@@ -11,7 +11,7 @@ package_pkgs=(build-essential dpkg-dev debhelper lintian)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils
            at-spi2-core python3-pyatspi dbus-daemon
            libx11-dev libxdamage-dev libxfixes-dev libxres-dev make gcc
-           desktop-file-utils appstream qt6-wayland weston)
+           desktop-file-utils appstream qt6-wayland weston man-db)
 
 want=("${build_pkgs[@]}")
 case ${1:-build} in
