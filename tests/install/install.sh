@@ -129,14 +129,18 @@ launcher)
   ;;
 no-display)
   install_guide
-  for display in "" ":$((4000 + RANDOM % 1000))"; do
+  # Neither variable set; an X display that is not there; a Wayland socket
+  # that is not there.
+  mkdir -m 700 "$work/runtime"
+  for display in none ":$((4000 + RANDOM % 1000))" wayland; do
     rc=0
-    if [ -z "$display" ]; then
-      (cd / && exec env -u DISPLAY -u WAYLAND_DISPLAY "$launcher") >"$work/out" 2>"$work/err" || rc=$?
-    else
-      (cd / && exec env -u WAYLAND_DISPLAY DISPLAY="$display" "$launcher") >"$work/out" 2>"$work/err" || rc=$?
-    fi
-    [ "$rc" = 1 ] || fail "status $rc with DISPLAY='$display' (stderr: $(cat "$work/err"))"
+    case $display in
+    none) (cd / && exec env -u DISPLAY -u WAYLAND_DISPLAY "$launcher") >"$work/out" 2>"$work/err" || rc=$? ;;
+    wayland) (cd / && exec env -u DISPLAY XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=no-such-socket \
+                "$launcher") >"$work/out" 2>"$work/err" || rc=$? ;;
+    *) (cd / && exec env -u WAYLAND_DISPLAY DISPLAY="$display" "$launcher") >"$work/out" 2>"$work/err" || rc=$? ;;
+    esac
+    [ "$rc" = 1 ] || fail "status $rc with display '$display' (stderr: $(cat "$work/err"))"
     [ ! -s "$work/out" ] || fail "stdout: $(cat "$work/out")"
     [ "$(wc -l <"$work/err")" = 1 ] || fail "stderr is not one line: $(cat "$work/err")"
     grep -q '^guide: cannot open a display: .' "$work/err" || fail "stderr: $(cat "$work/err")"
