@@ -3,10 +3,14 @@
 
 #include "media/programfolder.h"
 
-#include <QCoreApplication>
 #include <QLibrary>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace media {
 
@@ -17,23 +21,27 @@ constexpr char kFactory[] = "guide_audio_create_engine";
 using CreateEngine = AudioEngine* (*)();
 
 struct ModuleEngine {
+    std::mutex mutex;
     std::unique_ptr<AudioEngine> engine;
     bool tried = false;
     bool released = false;
+    bool abandoned = false;  // an audio thread that did not end may still use it
 };
 
 ModuleEngine& moduleEngine()
 {
-    static ModuleEngine state;
-    return state;
+    static ModuleEngine* state = new ModuleEngine;  // outlives every thread
+    return *state;
 }
 
-// Runs when the application object goes (and at exit, for a program without
-// one): the engine's sink must go while Qt Multimedia's sound-server
-// connection, a static of its own, is still there.
+// Runs at exit: the engine's sound-server connection goes before the
+// libraries' own statics.
 void releaseModuleEngine()
 {
     ModuleEngine& state = moduleEngine();
+    std::lock_guard lock(state.mutex);
+    if (state.abandoned)
+        (void)state.engine.release();
     state.engine.reset();
     state.released = true;
 }
@@ -53,16 +61,12 @@ std::unique_ptr<AudioEngine> loadAudioEngine(const QString& modulePath)
 AudioEngine* moduleAudioEngine()
 {
     ModuleEngine& state = moduleEngine();
+    std::lock_guard lock(state.mutex);
     if (!state.tried && !state.released) {
         state.tried = true;
         state.engine = loadAudioEngine(programFolder() + QLatin1String(kModuleFile));
-        if (state.engine) {
-            // Registered after the engine has made Qt Multimedia's statics,
-            // so both run before those are destroyed.
-            if (QCoreApplication::instance())
-                qAddPostRoutine(releaseModuleEngine);
+        if (state.engine)
             std::atexit(releaseModuleEngine);
-        }
     }
     return state.engine.get();
 }
@@ -72,30 +76,121 @@ void preloadAudio()
     moduleAudioEngine();
 }
 
-MediaPlayer::MediaPlayer(EngineSource source)
+// The audio thread and its queue of jobs. Shared with the thread, so that a
+// thread that has to be left running at the end keeps what it uses.
+struct MediaPlayer::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;     // a job came, or the end
+    std::condition_variable settled;  // the queue ran empty, or the thread ended
+    std::deque<std::function<void()>> jobs;
+    bool busy = false;
+    bool ending = false;
+    bool ended = false;
+    std::thread thread;
+
+    static void run(const std::shared_ptr<Worker>& self)
+    {
+        std::unique_lock lock(self->mutex);
+        for (;;) {
+            self->wake.wait(lock, [&] { return !self->jobs.empty() || self->ending; });
+            if (self->jobs.empty())
+                break;
+            std::function<void()> job = std::move(self->jobs.front());
+            self->jobs.pop_front();
+            self->busy = true;
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+            self->busy = false;
+            if (self->jobs.empty())
+                self->settled.notify_all();
+        }
+        self->ended = true;
+        self->settled.notify_all();
+    }
+};
+
+namespace {
+
+// The answer to one open, given by the audio thread.
+struct OpenAnswer {
+    std::mutex mutex;
+    std::condition_variable given;
+    std::optional<bool> opened;
+};
+
+}  // namespace
+
+MediaPlayer::MediaPlayer(EngineSource source, Thread thread)
     : source_(std::move(source))
 {
+    if (thread == Thread::Caller)
+        return;
+    worker_ = std::make_shared<Worker>();
+    worker_->thread = std::thread([w = worker_] { Worker::run(w); });
 }
 
 MediaPlayer::~MediaPlayer()
 {
-    if (!open_)
+    if (open_) {
+        post([source = source_] {
+            if (AudioEngine* engine = source ? source() : nullptr)
+                engine->close();
+        });
+    }
+    if (!worker_)
         return;
-    if (AudioEngine* engine = source_ ? source_() : nullptr)
-        engine->close();
+    std::unique_lock lock(worker_->mutex);
+    worker_->ending = true;
+    worker_->wake.notify_all();
+    const bool ended = worker_->settled.wait_for(lock, kAudioThreadEndBound, [&] { return worker_->ended; });
+    lock.unlock();
+    if (ended) {
+        worker_->thread.join();
+        return;
+    }
+    // The engine is stuck in a call; the process may still end cleanly.
+    worker_->thread.detach();
+    ModuleEngine& state = moduleEngine();
+    std::lock_guard engineLock(state.mutex);
+    state.abandoned = true;
+}
+
+void MediaPlayer::post(std::function<void()> job)
+{
+    if (!worker_) {
+        job();
+        return;
+    }
+    std::lock_guard lock(worker_->mutex);
+    worker_->jobs.push_back(std::move(job));
+    worker_->wake.notify_all();
 }
 
 bool MediaPlayer::open()
 {
-    AudioEngine* engine = source_ ? source_() : nullptr;
-    if (open_) {
-        open_ = false;
-        if (engine)
+    const bool release = open_;
+    open_ = false;
+    auto answer = std::make_shared<OpenAnswer>();
+    post([source = source_, name = fileName_, release, answer] {
+        AudioEngine* engine = source ? source() : nullptr;
+        if (release && engine)
             engine->close();
-    }
-    if (!engine)
-        return false;
-    open_ = engine->open(fileName_);
+        bool opened = false;
+        try {
+            opened = engine && engine->open(name);
+        } catch (...) {
+            opened = false;
+        }
+        std::lock_guard lock(answer->mutex);
+        answer->opened = opened;
+        answer->given.notify_all();
+    });
+    std::unique_lock lock(answer->mutex);
+    answer->given.wait_for(lock, kOpenAnswerBound, [&] { return answer->opened.has_value(); });
+    // No answer in time: the sound counts as opened, and plays if it was.
+    open_ = answer->opened.value_or(true);
     return open_;
 }
 
@@ -103,11 +198,29 @@ bool MediaPlayer::play()
 {
     if (!open_)
         return false;
-    AudioEngine* engine = source_ ? source_() : nullptr;
-    if (!engine)
+    if (!source_)
         return false;
-    engine->play();
+    post([source = source_] {
+        if (AudioEngine* engine = source())
+            engine->play();
+    });
     return true;
+}
+
+void MediaPlayer::preload()
+{
+    post([source = source_] {
+        if (source)
+            source();
+    });
+}
+
+bool MediaPlayer::waitIdle(std::chrono::milliseconds timeout)
+{
+    if (!worker_)
+        return true;
+    std::unique_lock lock(worker_->mutex);
+    return worker_->settled.wait_for(lock, timeout, [&] { return worker_->jobs.empty() && !worker_->busy; });
 }
 
 }  // namespace media

@@ -5,12 +5,12 @@
 #        deps.sh test    (all that, plus what the test suite and benchmarks drive)
 set -euo pipefail
 
-build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libpulse-dev qt6-svg-dev
             libsndfile1-dev libgl-dev fonts-liberation)
 package_pkgs=(build-essential dpkg-dev debhelper lintian)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils
            at-spi2-core python3-pyatspi dbus-daemon
-           libx11-dev libxdamage-dev libxfixes-dev libxres-dev make gcc
+           libx11-dev libxdamage-dev libxfixes-dev libxres-dev libxtst-dev make gcc
            desktop-file-utils appstream qt6-wayland weston man-db)
 
 want=("${build_pkgs[@]}")

@@ -76,7 +76,8 @@ Tform1::Tform1(Services services)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint),
-      MediaPlayer1(services.audio ? services.audio : media::MediaPlayer::EngineSource(media::moduleAudioEngine)),
+      MediaPlayer1(services.audio ? services.audio : media::MediaPlayer::EngineSource(media::moduleAudioEngine),
+                   services.audio ? media::MediaPlayer::Thread::Caller : media::MediaPlayer::Thread::Own),
       services_(std::move(services)),
       marquee_(QString::fromLatin1(creditsLine))
 {
@@ -87,7 +88,7 @@ Tform1::Tform1(Services services)
     if (!services_.programFolder)
         services_.programFolder = media::programFolder;
     if (!services_.preloadAudio)
-        services_.preloadAudio = media::preloadAudio;
+        services_.preloadAudio = [this] { MediaPlayer1.preload(); };
 
     setObjectName(QStringLiteral("form1"));
     setWindowTitle(QStringLiteral("Brawlmere 2  Character Guide"));

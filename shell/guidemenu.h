@@ -29,7 +29,7 @@ public:
     // What the window reaches outside itself; tests put their own in.
     struct Services {
         media::MessageSink* messages = nullptr;             // default: the modal message box
-        media::MediaPlayer::EngineSource audio;             // default: the audio module
+        media::MediaPlayer::EngineSource audio;             // default: the audio module, on the audio thread; a test's engine runs on the GUI thread
         std::function<QString()> programFolder;             // default: the program's own folder
         std::function<void()> preloadAudio;                 // default: load the audio module
     };

@@ -3,17 +3,11 @@
 // stdin (parec of a null sink's monitor; run-latency.sh sets that up), plays
 // sel1/sel2 through the audio module the way the guide does, and prints per
 // play the delay, peak and audible length, then the spread.
-//
-// For comparison it plays the same sounds through a QAudioSink left at Qt's
-// default buffer size.
 #include "media/audio/wavfile.h"
 #include "media/sound.h"
 
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QMediaDevices>
 #include <QTimer>
 
 #include <unistd.h>
@@ -202,7 +196,7 @@ int main(int argc, char** argv)
                         openMs, playMs, "silent", o.peak);
         }
     }
-    summary("guide engine (100 ms buffer)", delays, plays);
+    summary("guide engine", delays, plays);
 
     // Two quick choices: sel1, then sel2 40 ms later. sel1 must stop (what
     // still sounds just after sel2's play() is sel1 already rendered) and sel2
@@ -221,28 +215,6 @@ int main(int argc, char** argv)
         std::printf(" %.1f-%.1f ms", begin, end);
     std::printf(" (sel2 alone lasts %.1f ms)\n", sel2Alone.lengthMs);
 
-    // The same sounds through a sink at Qt's default buffer size.
-    std::vector<double> defaultDelays;
-    for (int i = 0; i < plays; ++i) {
-        const auto pcm = media::decodeWav(sounds[i % 2]);
-        QByteArray bytes(reinterpret_cast<const char*>(pcm->samples.data()),
-                         qsizetype(pcm->samples.size() * sizeof(qint16)));
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QAudioFormat format;
-        format.setSampleFormat(QAudioFormat::Int16);
-        format.setChannelCount(1);
-        format.setSampleRate(kRate);
-        QAudioSink sink(QMediaDevices::defaultAudioOutput(), format);
-        const Clock::time_point playStart = Clock::now();
-        sink.start(&buffer);
-        runEventLoop(1500);
-        const Monitor::Onset o = monitor.onset(playStart, playStart + std::chrono::milliseconds(1450));
-        if (o.heard)
-            defaultDelays.push_back(o.delayMs);
-        sink.stop();
-    }
-    summary("QAudioSink at Qt's default buffer", defaultDelays, plays);
     engine.reset();
     return 0;
 }

@@ -1,9 +1,12 @@
-// Reading a WAV file whole into 16-bit PCM frames, with libsndfile. The audio
-// module plays what this returns; the tests call it directly.
+// Reading a WAV file whole into 16-bit PCM frames. Our own checks walk the
+// RIFF chunks first; libsndfile then decodes through a bounded view of the
+// file. The audio module plays what this returns; the tests and the fuzzer
+// call it directly.
 #pragma once
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,14 +21,30 @@ struct PcmSound {
     std::int64_t frames() const { return channels > 0 ? std::int64_t(samples.size()) / channels : 0; }
 };
 
-// The longest sound accepted; selection sounds are a fraction of a second.
-inline constexpr int kMaxSoundSeconds = 600;
+// Mono or stereo: what a selection sound needs; more is refused.
+inline constexpr int kMaxChannels = 2;
+// Telephone quality to studio quality; outside that is a damaged header.
+inline constexpr int kMinSampleRate = 4000;
+inline constexpr int kMaxSampleRate = 192000;
+// The longest sound accepted: selection sounds are a fraction of a second,
+// and five seconds of 192 kHz stereo decode to under 4 MiB.
+inline constexpr int kMaxSoundSeconds = 5;
+// The largest file read: five seconds of 192 kHz stereo in 64-bit float
+// (15 MB) with room for tags. Anything larger is refused unread.
+inline constexpr std::int64_t kMaxFileBytes = 16 * 1024 * 1024;
+// Chunks in a file, and sub-chunks in one LIST chunk: a real file has a
+// handful; this bounds the walk over a file of nothing but chunk headers.
+inline constexpr int kMaxChunks = 256;
 
 // Decodes the whole file at path. Nothing when it is missing, not a regular
-// file, unreadable, not a WAV file, has no frames, more than two channels, a
-// sample rate outside 4000-192000 Hz, or is longer than kMaxSoundSeconds.
-// Any sample encoding that libsndfile reads (8-bit, 16-bit, 24-bit, float,
-// ADPCM...) is converted to 16 bits.
+// file, larger than kMaxFileBytes, unreadable, not a RIFF/WAVE file whose
+// chunks all lie inside the file, not PCM of 8, 16, 24 or 32 bits or IEEE
+// float of 32 or 64 bits (ADPCM and every other encoding are refused), has no
+// frames, more than kMaxChannels, a rate outside kMinSampleRate to
+// kMaxSampleRate or is longer than kMaxSoundSeconds. Samples come as 16 bits.
 std::optional<PcmSound> decodeWav(const QString& path);
+
+// The same for a file's bytes in memory.
+std::optional<PcmSound> decodeWavBytes(const void* data, std::size_t size);
 
 }  // namespace media

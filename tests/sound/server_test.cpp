@@ -1,5 +1,5 @@
 // The audio module against real sound servers' behaviour: the program's own
-// libraries leave Qt Multimedia and libsndfile to the module, and on a private
+// libraries leave libpulse and libsndfile to the module, and on a private
 // PulseAudio server with a null sink each play reaches the sink's monitor.
 // Skipped where pulseaudio cannot be started.
 #include "media/sound.h"
@@ -26,14 +26,14 @@ bool mapped(const char* library)
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
-TEST(SoundModuleLinking, ProgramLeavesQtMultimediaAndLibsndfileToTheModule)
+TEST(SoundModuleLinking, ProgramLeavesLibpulseAndLibsndfileToTheModule)
 {
     ASSERT_FALSE(QLibrary(kModule).isLoaded()) << "run before anything loads the module";
-    EXPECT_FALSE(mapped("libQt6Multimedia"));
+    EXPECT_FALSE(mapped("libpulse.so"));
     EXPECT_FALSE(mapped("libsndfile"));
     QLibrary module(kModule);
     ASSERT_TRUE(module.load()) << module.errorString().toStdString();
-    EXPECT_TRUE(mapped("libQt6Multimedia"));
+    EXPECT_TRUE(mapped("libpulse.so"));
     EXPECT_TRUE(mapped("libsndfile"));
 }
 
@@ -97,8 +97,6 @@ protected:
             if (!server_->waitForFinished(3000))
                 server_->kill();
             server_->waitForFinished(3000);
-            // Let Qt Multimedia notice the lost server before the program ends.
-            runEventLoop(100);
         }
         delete server_;
         delete env_;
