@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end checks of the built guide on a private Xvfb, with no window
-# manager: usage e2e.sh CASE BIN_DIR
+# manager: usage e2e.sh CASE BIN_DIR [REPAINT_TOOL]
 set -euo pipefail
 case_name=$1
 bin=$(cd "$2" && pwd)
+repaint=${3:-}
 
 # Cases that read the window as a screen reader does run on a session bus of
 # their own, so that they never reach the desktop's.
@@ -18,7 +19,7 @@ esac
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -96,6 +97,37 @@ start_atspi() {
 # shows it, read through AT-SPI.
 observe() {
   /usr/bin/python3 "$(dirname "$0")/observe.py" "$@" || fail "after ${last_keys:-start-up}"
+}
+
+# A private PulseAudio with a null sink "guide"; sets PULSE_SERVER and
+# pulse_pid.
+start_sound_server() {
+  local pulse=$work/pulse
+  mkdir -p "$pulse/run"
+  (export HOME=$pulse XDG_CONFIG_HOME=$pulse/config XDG_RUNTIME_DIR=$pulse PULSE_RUNTIME_PATH=$pulse/run
+   exec pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --realtime=no --high-priority=no \
+     --use-pid-file=no --log-level=error -L 'module-null-sink sink_name=guide' \
+     -L "module-native-protocol-unix auth-anonymous=1 socket=$pulse/native") >"$work/pulse.log" 2>&1 &
+  pulse_pid=$!
+  pids+=("$pulse_pid")
+  export PULSE_SERVER=unix:$pulse/native
+  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(cat "$work/pulse.log")"
+}
+
+# Steps through the lists with KEYS and fails unless each step repaints the
+# window (above the credits strip) within the bound. The bound is generous
+# for a busy machine: a window held up by the sound server takes 30 s or
+# never answers.
+repaint_bound_ms=500
+steps_repaint() {
+  local win=$1; shift
+  [ -x "$repaint" ] || fail "no repaint tool"
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  sleep 0.1
+  "$repaint" "$win" 390 "$repaint_bound_ms" "$@" >"$work/repaint.txt" \
+    || fail "a step did not repaint within $repaint_bound_ms ms: $(tr '\n' ' ' <"$work/repaint.txt")"
+  echo "repaint ms: $(tr '\n' ' ' <"$work/repaint.txt")"
 }
 
 expect_exit() {
@@ -208,16 +240,7 @@ info-window)
 sound-server)
   # A private PulseAudio with a null sink; its monitor is recorded while the
   # user makes a roster choice and then a topic choice.
-  pulse=$work/pulse
-  mkdir -p "$pulse/run"
-  (export HOME=$pulse XDG_CONFIG_HOME=$pulse/config XDG_RUNTIME_DIR=$pulse PULSE_RUNTIME_PATH=$pulse/run
-   exec pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --realtime=no --high-priority=no \
-     --use-pid-file=no --log-level=error -L 'module-null-sink sink_name=guide' \
-     -L "module-native-protocol-unix auth-anonymous=1 socket=$pulse/native") >"$work/pulse.log" 2>&1 &
-  pids+=($!)
-  export PULSE_SERVER=unix:$pulse/native
-  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-  pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(cat "$work/pulse.log")"
+  start_sound_server
   parec -d guide.monitor --raw --format=s16le --rate=8000 --channels=1 --latency-msec=10 >"$work/monitor.raw" &
   recorder=$!
   pids+=("$recorder")
@@ -255,6 +278,58 @@ for i, s in enumerate(samples):
 print("bursts (ms):", bursts)
 sys.exit(0 if len(bursts) == 2 and bursts[0] > bursts[1] > 20 else 1)
 PY
+  ;;
+server-stopped-before)
+  # A sound server that takes connections but never answers them.
+  start_sound_server
+  kill -STOP "$pulse_pid"
+  start_guide
+  win=$(wait_window "$main_title")
+  sleep 1                         # the audio module loads and starts to connect
+  steps_repaint "$win" Down Down Tab Down Down
+  no_window '^guide$' 0.3
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
+server-stopped-while-running)
+  start_sound_server
+  start_guide
+  win=$(wait_window "$main_title")
+  sleep 0.5
+  press "$win" Down               # heard: the connection is up
+  sleep 0.5
+  kill -STOP "$pulse_pid"
+  steps_repaint "$win" Down Down Tab Down Down
+  no_window '^guide$' 0.3
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
+looping-sound)
+  # A 72-byte WAV whose LIST chunk holds a sub-chunk of size 0xFFFFFFF8,
+  # which sends libsndfile 1.2.0's own parser round in circles.
+  copy_program
+  /usr/bin/python3 - "$work/prog/audio/sel1.wav" <<'PY'
+import struct, sys
+body = (b"WAVE" + b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, 44100, 88200, 2, 16)
+        + b"LIST" + struct.pack("<I", 12) + b"INFO" + b"XXXX" + struct.pack("<I", 0xFFFFFFF8)
+        + b"data" + struct.pack("<I", 8) + bytes(8))
+open(sys.argv[1], "wb").write(b"RIFF" + struct.pack("<I", len(body)) + body)
+PY
+  [ "$(stat -c %s "$work/prog/audio/sel1.wav")" = 72 ] || fail "the fixture is not 72 bytes"
+  start_guide
+  win=$(wait_window "$main_title")
+  sleep 0.5
+  press "$win" Down               # the first roster choice: "Couldn't find sel1.wav"
+  box=$(wait_window '^guide$')
+  press "$box" Return
+  no_window '^guide$' 0.3
+  # The page came after the box, and the window still answers: a topic
+  # step repaints (sel2 is sound, so no box).
+  kill -0 "$guide_pid" || fail "the guide ended"
+  steps_repaint "$win" Tab Down
+  no_window '^guide$' 0.3
+  press "$win" Escape
+  expect_exit || fail "exit status"
   ;;
 screen-reader)
   command -v dbus-run-session >/dev/null || fail "dbus-run-session missing"
