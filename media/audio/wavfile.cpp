@@ -217,6 +217,8 @@ std::optional<Layout> walkRiff(const ByteSource& src)
         if (!readExact(src, pos, header, 8))
             return std::nullopt;
         const FourCc id{char(header[0]), char(header[1]), char(header[2]), char(header[3])};
+        if (id == FourCc{0, 0, 0, 0})
+            break;  // zeros where a chunk would begin: padding, where libsndfile stops too
         const std::int64_t size = le32(header + 4);
         const std::int64_t body = pos + 8;
         if (id == kData) {

@@ -1,6 +1,7 @@
-// Decoding WAV files with libsndfile: well-formed files of several sample
-// encodings, and files the player must refuse. Also checks the two sounds
-// that the build writes beside the program.
+// Decoding WAV files: well-formed files of every encoding we accept, files
+// the player must refuse (each limit, damaged chunk lists, the WAV that makes
+// libsndfile loop), and the two sounds that the build writes beside the
+// program.
 #include "media/audio/wavfile.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,13 @@
 
 #include <sndfile.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cmath>
 #include <optional>
@@ -66,6 +72,69 @@ QByteArray rawSamples(std::initializer_list<T> values)
 constexpr int kPcm = 1, kFloat = 3;
 
 const QByteArray kPcm16Mono = wavFile(kPcm, 1, 44100, 16, rawSamples<qint16>({0, 1000, -1000, 32767, -32768}));
+
+QByteArray le(quint32 value, int bytes)
+{
+    QByteArray out;
+    putLe(out, value, bytes);
+    return out;
+}
+
+// One chunk: id, size (the body's unless given), body and its pad byte.
+QByteArray chunk(const char* id, const QByteArray& body, std::optional<quint32> size = std::nullopt)
+{
+    QByteArray out(id, 4);
+    putLe(out, size.value_or(quint32(body.size())), 4);
+    out += body;
+    if (body.size() & 1)
+        out += '\0';
+    return out;
+}
+
+// A RIFF/WAVE file of the given chunks.
+QByteArray riff(std::initializer_list<QByteArray> chunks)
+{
+    QByteArray body("WAVE");
+    for (const QByteArray& c : chunks)
+        body += c;
+    return "RIFF" + le(quint32(body.size()), 4) + body;
+}
+
+QByteArray fmtBody(int formatTag, int channels, int rate, int bits)
+{
+    return le(quint32(formatTag), 2) + le(quint32(channels), 2) + le(quint32(rate), 4)
+        + le(quint32(rate * channels * bits / 8), 4) + le(quint32(channels * bits / 8), 2) + le(quint32(bits), 2);
+}
+
+// WAVE_FORMAT_EXTENSIBLE around a plain format tag.
+QByteArray extensibleBody(int subFormat, int channels, int rate, int bits)
+{
+    static const char tail[] = "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71";
+    return fmtBody(0xFFFE, channels, rate, bits) + le(22, 2) + le(quint32(bits), 2) + le(channels == 1 ? 4 : 3, 4)
+        + le(quint32(subFormat), 2) + QByteArray(tail, 14);
+}
+
+const QByteArray kThreeSamples = rawSamples<qint16>({7, 8, 9});
+const QByteArray kFmt16 = chunk("fmt ", fmtBody(1, 1, 44100, 16));
+const QByteArray kInfo = chunk("LIST", "INFO" + chunk("INAM", "sel1") + chunk("ISFT", "artgen"));
+
+// The file from the bug report: a LIST chunk of size 12 holding INFO and a
+// sub-chunk whose size, 0xFFFFFFF8, wraps libsndfile 1.2.0's running count
+// so that it loops for ever inside sf_open.
+QByteArray loopingWav()
+{
+    return riff({kFmt16, chunk("LIST", "INFO" + QByteArray("XXXX") + le(0xFFFFFFF8u, 4)),
+                 chunk("data", QByteArray(8, '\0'))});
+}
+
+// 24-bit little-endian samples.
+QByteArray pcm24(std::initializer_list<qint32> values)
+{
+    QByteArray out;
+    for (qint32 v : values)
+        out += le(quint32(v) & 0xFFFFFF, 3);
+    return out;
+}
 
 // Sun/NeXT audio: a sound file libsndfile reads, but not a WAV file.
 QByteArray auFile()
@@ -138,7 +207,51 @@ INSTANTIATE_TEST_SUITE_P(Sound, WavDecode, testing::Values(
     DecodeCase{.name = "NoFrames", .content = wavFile(kPcm, 1, 44100, 16, QByteArray())},
     DecodeCase{.name = "ThreeChannels", .content = wavFile(kPcm, 3, 44100, 16, rawSamples<qint16>({1, 2, 3}))},
     DecodeCase{.name = "SampleRateTooLow", .content = wavFile(kPcm, 1, 1000, 16, rawSamples<qint16>({1, 2, 3}))},
-    DecodeCase{.name = "NotAWavFile", .content = auFile()}),
+    DecodeCase{.name = "NotAWavFile", .content = auFile()},
+    // Every encoding a selection sound may come in.
+    DecodeCase{"Pcm24", riff({chunk("fmt ", fmtBody(kPcm, 1, 48000, 24)), chunk("data", pcm24({0, 0x400000, -0x800000}))}),
+               {0, 16384, -32768}, 1, 48000},
+    DecodeCase{"Pcm32", riff({chunk("fmt ", fmtBody(kPcm, 1, 44100, 32)), chunk("data", rawSamples<qint32>({0, 0x40000000}))}),
+               {0, 16384}},
+    DecodeCase{"Double", riff({chunk("fmt ", fmtBody(kFloat, 1, 44100, 64)), chunk("data", rawSamples<double>({0.25, -0.5}))}),
+               {8192, -16384}},
+    DecodeCase{"ExtensiblePcm16Stereo", riff({chunk("fmt ", extensibleBody(kPcm, 2, 44100, 16)), chunk("data", rawSamples<qint16>({5, -5}))}),
+               {5, -5}, 2},
+    DecodeCase{"ExtensibleFloat", riff({chunk("fmt ", extensibleBody(kFloat, 1, 44100, 32)), chunk("data", rawSamples<float>({0.5f}))}),
+               {16384}},
+    DecodeCase{"InfoListBeforeAndAfterTheData", riff({kFmt16, kInfo, chunk("data", kThreeSamples), kInfo}), {7, 8, 9}},
+    DecodeCase{"OddSizedChunkWithItsPadByte", riff({kFmt16, chunk("abcd", "xyz"), chunk("data", kThreeSamples)}), {7, 8, 9}},
+    DecodeCase{"FactChunk", riff({kFmt16, chunk("fact", le(3, 4)), chunk("data", kThreeSamples)}), {7, 8, 9}},
+    // A cue chunk whose count promises more points than it holds: libsndfile
+    // is shown it as JUNK and never parses it.
+    DecodeCase{"CueChunkIsSkippedUnparsed", riff({kFmt16, chunk("cue ", le(0x7FFFFFFF, 4) + QByteArray(4, 'x')), chunk("data", kThreeSamples)}),
+               {7, 8, 9}},
+    DecodeCase{"FiveSecondsAtTheHighestRate",
+               riff({chunk("fmt ", fmtBody(kPcm, 1, 192000, 8)), chunk("data", QByteArray(192000 * 5, '\x80'))}),
+               std::vector<qint16>(192000 * 5, 0), 1, 192000},
+    // Encodings and layouts refused.
+    DecodeCase{.name = "ImaAdpcm", .content = riff({chunk("fmt ", fmtBody(0x11, 1, 44100, 4) + le(2, 2) + le(505, 2)), chunk("data", QByteArray(256, '\x11'))})},
+    DecodeCase{.name = "MsAdpcm", .content = riff({chunk("fmt ", fmtBody(0x02, 1, 44100, 4)), chunk("data", QByteArray(256, '\x11'))})},
+    DecodeCase{.name = "NmsAdpcm", .content = riff({chunk("fmt ", fmtBody(0x97, 1, 8000, 2)), chunk("data", QByteArray(256, '\x11'))})},
+    DecodeCase{.name = "ALaw", .content = riff({chunk("fmt ", fmtBody(0x06, 1, 8000, 8)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "ExtensibleAdpcm", .content = riff({chunk("fmt ", extensibleBody(0x02, 1, 44100, 16)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "Pcm12Bits", .content = riff({chunk("fmt ", fmtBody(kPcm, 1, 44100, 12)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "Float16Bits", .content = riff({chunk("fmt ", fmtBody(kFloat, 1, 44100, 16)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "BlockAlignWrong", .content = riff({chunk("fmt ", fmtBody(kPcm, 1, 44100, 16).left(12) + le(4, 2) + le(16, 2)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "SampleRateTooHigh", .content = riff({chunk("fmt ", fmtBody(kPcm, 1, 384000, 16)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "LongerThanFiveSeconds",
+               .content = riff({chunk("fmt ", fmtBody(kPcm, 1, 8000, 8)), chunk("data", QByteArray(8000 * 5 + 1, '\x80'))})},
+    DecodeCase{.name = "ListSubChunkPastTheList",
+               .content = riff({kFmt16, chunk("LIST", "INFO" + chunk("INAM", "abcdefgh").left(12)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "ListHoldingData", .content = riff({kFmt16, chunk("LIST", "INFO" + chunk("data", kThreeSamples)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "ListTooShortForItsType", .content = riff({kFmt16, chunk("LIST", "IN"), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "ChunkPastTheEndOfTheFile", .content = riff({kFmt16, chunk("abcd", "xy", 0xFFFFFFF0u), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "DataBeforeFmt", .content = riff({chunk("data", kThreeSamples), kFmt16})},
+    DecodeCase{.name = "TwoFmtChunks", .content = riff({kFmt16, chunk("fmt ", fmtBody(kPcm, 2, 8000, 8)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "TwoDataChunks", .content = riff({kFmt16, chunk("data", kThreeSamples), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "NoDataChunk", .content = riff({kFmt16})},
+    DecodeCase{.name = "FmtTooShort", .content = riff({chunk("fmt ", fmtBody(kPcm, 1, 44100, 16).left(14)), chunk("data", kThreeSamples)})},
+    DecodeCase{.name = "RiffOfAnotherKind", .content = "RIFF" + le(4 + 8 + 16, 4) + "AVI " + kFmt16}),
     [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
 TEST(Sound, DecodingRefusesWhatIsNotARegularFile)
@@ -159,6 +272,93 @@ TEST(Sound, DecodingRefusesWhatIsNotARegularFile)
     ASSERT_EQ(::write(writer, kPcm16Mono.constData(), kPcm16Mono.size()), kPcm16Mono.size());
     EXPECT_FALSE(decodeWav(fifo).has_value());
     ::close(writer);
+
+    // A link to a device that never ends, and a valid sound linked to.
+    const QString zero = dir.filePath(QStringLiteral("zero.wav"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    EXPECT_FALSE(decodeWav(zero).has_value());
+    const QString real = dir.filePath(QStringLiteral("real.wav"));
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kPcm16Mono);
+    file.close();
+    const QString link = dir.filePath(QStringLiteral("link.wav"));
+    ASSERT_TRUE(QFile::link(real, link));
+    EXPECT_TRUE(decodeWav(link).has_value());
+}
+
+// Runs decodeWav(path) in a child process and says whether it refused the
+// file within the bound; a decoder that hangs is killed, not waited for.
+::testing::AssertionResult refusedWithin(const QString& path, std::chrono::milliseconds bound)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return ::testing::AssertionFailure() << "fork failed";
+    if (child == 0)
+        ::_exit(decodeWav(path).has_value() ? 1 : 0);
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return ::testing::AssertionFailure() << "still decoding after " << bound.count() << " ms";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!WIFEXITED(status))
+        return ::testing::AssertionFailure() << "the decoder crashed";
+    if (WEXITSTATUS(status) != 0)
+        return ::testing::AssertionFailure() << "the file was accepted";
+    return ::testing::AssertionSuccess();
+}
+
+// The bug report's file, byte for byte as described: 72 bytes.
+TEST(Sound, LoopingWavIsRefusedAtOnce)
+{
+    const QByteArray bytes = loopingWav();
+    ASSERT_EQ(bytes.size(), 72);
+    EXPECT_EQ(bytes.left(8), QByteArray("RIFF\x40\x00\x00\x00", 8));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sel1.wav"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    // A generous bound: the refusal takes microseconds, the fault for ever.
+    EXPECT_TRUE(refusedWithin(path, std::chrono::seconds(10)));
+}
+
+TEST(Sound, FileLargerThanTheCapIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.wav"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // A valid header, then a hole up to one byte past the cap: a sparse
+    // file, so the test writes next to nothing.
+    file.write(riff({chunk("fmt ", fmtBody(kPcm, 1, 8000, 8)), chunk("data", QByteArray(8, '\x80'))}));
+    ASSERT_TRUE(file.resize(media::kMaxFileBytes + 1));
+    file.close();
+    EXPECT_TRUE(refusedWithin(path, std::chrono::seconds(10)));
+    ASSERT_TRUE(QFile::resize(path, media::kMaxFileBytes));
+    EXPECT_TRUE(decodeWav(path).has_value()) << "at the cap itself the file is read";
+}
+
+TEST(Sound, BytesAndFileDecodeAlike)
+{
+    const QByteArray bytes = riff({kFmt16, kInfo, chunk("data", kThreeSamples)});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sel1.wav"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const auto fromFile = decodeWav(path);
+    const auto fromBytes = media::decodeWavBytes(bytes.constData(), std::size_t(bytes.size()));
+    ASSERT_TRUE(fromFile && fromBytes);
+    EXPECT_EQ(fromFile->samples, fromBytes->samples);
+    EXPECT_EQ(fromBytes->samples, (std::vector<qint16>{7, 8, 9}));
 }
 
 int zeroCrossings(const std::vector<qint16>& s)
