@@ -11,7 +11,8 @@ package_pkgs=(build-essential dpkg-dev debhelper lintian)
 test_pkgs=(libgtest-dev xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils
            at-spi2-core python3-pyatspi dbus-daemon
            libx11-dev libxdamage-dev libxfixes-dev libxres-dev libxtst-dev make gcc
-           desktop-file-utils appstream qt6-wayland weston man-db)
+           desktop-file-utils appstream qt6-wayland weston man-db
+           clang libclang-rt-14-dev)
 
 want=("${build_pkgs[@]}")
 case ${1:-build} in
