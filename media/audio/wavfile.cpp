@@ -289,14 +289,21 @@ struct View {
         View& v = of(user);
         if (!v.spend())
             return -1;
-        std::int64_t to = 0;
+        std::int64_t base = 0;
         switch (whence) {
-        case SEEK_SET: to = offset; break;
-        case SEEK_CUR: to = v.pos + offset; break;
-        case SEEK_END: to = v.src.size() + offset; break;
+        case SEEK_SET: base = 0; break;
+        case SEEK_CUR: base = v.pos; break;
+        case SEEK_END: base = v.src.size(); break;
         default: return -1;
         }
-        if (to < 0 || to > v.src.size())
+        std::int64_t to = 0;
+        if (__builtin_add_overflow(base, std::int64_t(offset), &to))
+            return -1;
+        // Past the end is allowed, as for a file: reads there get nothing.
+        // libsndfile seeks one byte past the end after an odd-sized data
+        // chunk that the file cuts off, and a refused seek sends its header
+        // parser round in circles.
+        if (to < 0)
             return -1;
         v.pos = to;
         return v.pos;
@@ -307,7 +314,9 @@ struct View {
         View& v = of(user);
         if (!v.spend() || count < 0)
             return 0;
-        count = std::min<sf_count_t>(count, v.src.size() - v.pos);
+        count = std::min<sf_count_t>(count, std::max<std::int64_t>(0, v.src.size() - v.pos));
+        if (count == 0)
+            return 0;
         if (count > v.bytesLeft) {
             v.spent = true;
             return 0;

@@ -287,13 +287,21 @@ TEST(Sound, DecodingRefusesWhatIsNotARegularFile)
     EXPECT_TRUE(decodeWav(link).has_value());
 }
 
-// Runs decodeWav(path) in a child process and says whether it refused the
-// file within the bound; a decoder that hangs is killed, not waited for.
-::testing::AssertionResult refusedWithin(const QString& path, std::chrono::milliseconds bound)
+// What decodeWav(path) does, run in a child process so that a decoder that
+// hangs is killed rather than waited for.
+enum class Outcome { Accepted, Refused, Hung, Crashed };
+
+std::ostream& operator<<(std::ostream& os, Outcome o)
+{
+    const char* names[] = {"accepted", "refused", "hung", "crashed"};
+    return os << names[int(o)];
+}
+
+Outcome decodeInChild(const QString& path, std::chrono::milliseconds bound)
 {
     const pid_t child = ::fork();
     if (child < 0)
-        return ::testing::AssertionFailure() << "fork failed";
+        return Outcome::Crashed;
     if (child == 0)
         ::_exit(decodeWav(path).has_value() ? 1 : 0);
     const auto deadline = std::chrono::steady_clock::now() + bound;
@@ -302,16 +310,26 @@ TEST(Sound, DecodingRefusesWhatIsNotARegularFile)
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
-            return ::testing::AssertionFailure() << "still decoding after " << bound.count() << " ms";
+            return Outcome::Hung;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (!WIFEXITED(status))
-        return ::testing::AssertionFailure() << "the decoder crashed";
-    if (WEXITSTATUS(status) != 0)
-        return ::testing::AssertionFailure() << "the file was accepted";
-    return ::testing::AssertionSuccess();
+        return Outcome::Crashed;
+    return WEXITSTATUS(status) == 0 ? Outcome::Refused : Outcome::Accepted;
 }
+
+QString writeTemp(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("sel1.wav"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+    return path;
+}
+
+// A generous bound: the answer takes microseconds, the faults for ever.
+constexpr std::chrono::seconds kDecodeBound{10};
 
 // The bug report's file, byte for byte as described: 72 bytes.
 TEST(Sound, LoopingWavIsRefusedAtOnce)
@@ -320,13 +338,19 @@ TEST(Sound, LoopingWavIsRefusedAtOnce)
     ASSERT_EQ(bytes.size(), 72);
     EXPECT_EQ(bytes.left(8), QByteArray("RIFF\x40\x00\x00\x00", 8));
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sel1.wav"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-    // A generous bound: the refusal takes microseconds, the fault for ever.
-    EXPECT_TRUE(refusedWithin(path, std::chrono::seconds(10)));
+    EXPECT_EQ(decodeInChild(writeTemp(dir, bytes), kDecodeBound), Outcome::Refused);
+}
+
+// Found by fuzzing: an odd-sized data chunk that the file cuts off, whose
+// bytes hold the looping LIST. libsndfile seeks one byte past the end to skip
+// the chunk's pad; a view that refused that seek left its parser reading the
+// samples as chunks.
+TEST(Sound, LoopingListHiddenInACutOffDataChunkIsNeverParsed)
+{
+    const QByteArray hidden = "LIST" + le(12, 4) + "INFO" + "XXXX" + le(0xFFFFFFF8u, 4);
+    QTemporaryDir dir;
+    EXPECT_EQ(decodeInChild(writeTemp(dir, riff({kFmt16, "data" + le(0x7FFFFFFF, 4) + hidden})), kDecodeBound),
+              Outcome::Accepted);
 }
 
 TEST(Sound, FileLargerThanTheCapIsRefusedUnread)
@@ -340,7 +364,7 @@ TEST(Sound, FileLargerThanTheCapIsRefusedUnread)
     file.write(riff({chunk("fmt ", fmtBody(kPcm, 1, 8000, 8)), chunk("data", QByteArray(8, '\x80'))}));
     ASSERT_TRUE(file.resize(media::kMaxFileBytes + 1));
     file.close();
-    EXPECT_TRUE(refusedWithin(path, std::chrono::seconds(10)));
+    EXPECT_EQ(decodeInChild(path, kDecodeBound), Outcome::Refused);
     ASSERT_TRUE(QFile::resize(path, media::kMaxFileBytes));
     EXPECT_TRUE(decodeWav(path).has_value()) << "at the cap itself the file is read";
 }
