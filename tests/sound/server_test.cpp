@@ -14,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -111,6 +114,7 @@ protected:
     }
 
     static QProcessEnvironment& env() { return *env_; }
+    static qint64 serverPid() { return server_->processId(); }
 
 private:
     static inline QTemporaryDir* dir_ = nullptr;
@@ -161,6 +165,38 @@ TEST_F(SoundServer, EachPlayReachesTheSink)
     EXPECT_EQ(audibleSamples(before), 0) << "the sink was silent before the first play";
     EXPECT_GT(audibleSamples(windows[0]), 0) << "sel1 was heard";
     EXPECT_GT(audibleSamples(windows[1]), 0) << "sel2 was heard";
+}
+
+// The engine with the server stopped (SIGSTOP): connected before, and
+// connecting while stopped. Every call returns at once; the failure this
+// guards against waits 30 s for libpulse or for ever.
+TEST_F(SoundServer, StoppedServerHoldsNoCallUp)
+{
+    using Clock = std::chrono::steady_clock;
+    const QString sel1 = QStringLiteral(GUIDE_AUDIO_DIR "/sel1.wav");
+    std::unique_ptr<media::AudioEngine> connected = media::loadAudioEngine(kModule);
+    ASSERT_NE(connected, nullptr);
+    ASSERT_TRUE(connected->open(sel1));
+    connected->play();
+    runEventLoop(300);
+
+    ASSERT_EQ(::kill(pid_t(serverPid()), SIGSTOP), 0);
+    const Clock::time_point start = Clock::now();
+    std::unique_ptr<media::AudioEngine> connecting = media::loadAudioEngine(kModule);
+    for (media::AudioEngine* engine : {connected.get(), connecting.get()}) {
+        ASSERT_NE(engine, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(engine->open(sel1));
+            engine->play();
+        }
+        engine->close();
+    }
+    connecting.reset();
+    connected.reset();
+    const auto took = Clock::now() - start;
+    ::kill(pid_t(serverPid()), SIGCONT);
+    // Generous for a busy machine; the calls take well under a millisecond.
+    EXPECT_LT(took, std::chrono::seconds(3));
 }
 
 }  // namespace
