@@ -90,8 +90,9 @@ TEST_P(PlayerOrder, EngineSeesTheCallsInOrder)
             break;
         }
     }
-    if (player)
+    if (player) {
         ASSERT_TRUE(player->waitIdle(5s));
+    }
     EXPECT_EQ(engine.calls(), GetParam().calls);
 }
 
