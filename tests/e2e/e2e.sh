@@ -9,7 +9,7 @@ repaint=${3:-}
 # Cases that read the window as a screen reader does run on a session bus of
 # their own, so that they never reach the desktop's.
 case $case_name in
-keyboard|no-sound-server)
+keyboard|no-sound-server|looping-sound)
   if [ -z "${GUIDE_E2E_OWN_BUS:-}" ]; then
     command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session missing" >&2; exit 1; }
     GUIDE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -316,6 +316,7 @@ body = (b"WAVE" + b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, 44100, 88200, 2, 1
 open(sys.argv[1], "wb").write(b"RIFF" + struct.pack("<I", len(body)) + body)
 PY
   [ "$(stat -c %s "$work/prog/audio/sel1.wav")" = 72 ] || fail "the fixture is not 72 bytes"
+  start_atspi
   start_guide
   win=$(wait_window "$main_title")
   sleep 0.5
@@ -323,9 +324,11 @@ PY
   box=$(wait_window '^guide$')
   press "$box" Return
   no_window '^guide$' 0.3
-  # The page came after the box, and the window still answers: a topic
-  # step repaints (sel2 is sound, so no box).
-  kill -0 "$guide_pid" || fail "the guide ended"
+  press "$win" Down               # and the next, each with its message, then its page
+  box=$(wait_window '^guide$')
+  press "$box" Return
+  observe page '^HERO\n'           # Aldrek's overview
+  # The window still answers: a topic step repaints (sel2 is sound, so no box).
   steps_repaint "$win" Tab Down
   no_window '^guide$' 0.3
   press "$win" Escape
