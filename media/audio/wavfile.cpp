@@ -19,14 +19,16 @@ namespace media {
 
 namespace {
 
-// libsndfile may read and seek through the view this many times per file
-// plus one per 256 bytes of it: its header parse takes a few dozen calls and
-// decoding one per few kilobytes, so only a parser going round in circles
-// runs out.
+// The budget of libsndfile's reads and seeks through the view of one file.
+// Its header parse takes a few dozen calls and decoding one per few
+// kilobytes, so only a parser going round in circles runs out.
+// Calls allowed for any file, however small:
 constexpr std::int64_t kViewCallsBase = 1024;
+// ...and one call more per this many bytes of the file:
 constexpr std::int64_t kViewBytesPerCall = 256;
-// ...and read at most this many times the file's bytes, plus 1 MiB.
+// Bytes read allowed: this many times the file's size...
 constexpr std::int64_t kViewReadFactor = 4;
+// ...plus this much for any file:
 constexpr std::int64_t kViewReadSlack = 1024 * 1024;
 
 // Where the bytes come from: a file opened once, or memory.

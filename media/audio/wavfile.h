@@ -23,8 +23,9 @@ struct PcmSound {
 
 // Mono or stereo: what a selection sound needs; more is refused.
 inline constexpr int kMaxChannels = 2;
-// Telephone quality to studio quality; outside that is a damaged header.
+// The lowest rate accepted, below telephone quality; less is a damaged header.
 inline constexpr int kMinSampleRate = 4000;
+// The highest rate accepted, studio quality; more is a damaged header.
 inline constexpr int kMaxSampleRate = 192000;
 // The longest sound accepted: selection sounds are a fraction of a second,
 // and five seconds of 192 kHz stereo decode to under 4 MiB.
