@@ -187,7 +187,7 @@ deb)
     grep -q " $path\( \|$\)" "$work/contents" || fail "the package lacks $path"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for want in libqt6widgets6 libqt6multimedia6 libsndfile1 fonts-liberation; do
+  for want in libqt6widgets6 libpulse0 libsndfile1 fonts-liberation; do
     [[ $depends == *"$want"* ]] || fail "Depends lacks $want: $depends"
   done
   [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
