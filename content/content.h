@@ -134,4 +134,9 @@ std::string portraitMessage(std::string_view entryName);
 // each once: the 27 portraits first, then the topic pictures in page order.
 std::vector<std::string> pictureFiles();
 
+// The same picture drawn at twice the size, for screens of twice the density:
+// "@2x" before the extension of the file's own name
+// ("pics\portrets\About.bmp" gives "pics\portrets\About@2x.bmp").
+std::string doubleSizePath(std::string_view relativePath);
+
 }  // namespace content

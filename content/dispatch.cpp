@@ -144,4 +144,15 @@ std::vector<std::string> pictureFiles()
     return files;
 }
 
+std::string doubleSizePath(std::string_view relativePath)
+{
+    const std::size_t nameStart = relativePath.find_last_of("\\/") + 1;  // 0 when there is no folder
+    std::size_t dot = relativePath.rfind('.');
+    if (dot == std::string_view::npos || dot < nameStart)
+        dot = relativePath.size();
+    std::string path(relativePath.substr(0, dot));
+    path.append("@2x").append(relativePath.substr(dot));
+    return path;
+}
+
 }  // namespace content

@@ -1,7 +1,8 @@
 // The picture files that the guide's pages name, as the build leaves them
 // beside the program: each is found the way the guide finds it (ignoring
 // case) and is a 24-bit bitmap that fits the picture box; the pictures shown
-// with Transparent on stand on one key colour; no two pictures are alike; and
+// with Transparent on stand on one key colour; no two pictures are alike; each
+// has a twin at twice the size that shows the same art in finer pixels; and
 // the generator paints the same bytes on every run.
 #include "bmp_header.h"
 #include "content/content.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -178,6 +180,50 @@ TEST(ArtPictures, NoTwoFilesShowTheSamePixels)
     }
 }
 
+// The twin of every picture (About@2x.bmp beside About.bmp): exactly twice
+// as wide and high, on the same key colour, showing the same art (each 2 x 2
+// block averages to about the 1x pixel) but drawn afresh rather than pixel-
+// doubled (many blocks are not of one colour).
+TEST(ArtPictures, EveryPictureHasATwinDrawnAtTwiceTheSize)
+{
+    const std::set<std::string> transparent = transparentFiles();
+    for (const std::string& name : distinctFiles()) {
+        SCOPED_TRACE(name);
+        const QStringList single = resolve(programFolder(), name);
+        const QStringList twin = resolve(programFolder(), content::doubleSizePath(name));
+        ASSERT_EQ(single.size(), 1);
+        ASSERT_EQ(twin.size(), 1) << "no file " << content::doubleSizePath(name);
+        const art_test::Parsed small = readPicture(single.front());
+        const art_test::Parsed big = readPicture(twin.front());
+        ASSERT_TRUE(small.bmp) << small.fault.toStdString();
+        ASSERT_TRUE(big.bmp) << big.fault.toStdString();
+        const Bmp24& a = *small.bmp;
+        const Bmp24& b = *big.bmp;
+        ASSERT_EQ(b.width, 2 * a.width);
+        ASSERT_EQ(b.height, 2 * a.height);
+        if (transparent.count(folded(name))) {
+            EXPECT_EQ(b.pixel(0, b.height - 1), a.pixel(0, a.height - 1)) << "another key colour";
+        }
+
+        double difference = 0;
+        int mixedBlocks = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                const QRgb block[] = {b.pixel(2 * x, 2 * y), b.pixel(2 * x + 1, 2 * y),
+                                      b.pixel(2 * x, 2 * y + 1), b.pixel(2 * x + 1, 2 * y + 1)};
+                mixedBlocks += !(block[0] == block[1] && block[0] == block[2] && block[0] == block[3]);
+                const QRgb px = a.pixel(x, y);
+                for (auto channel : {qRed, qGreen, qBlue}) {
+                    const int sum = channel(block[0]) + channel(block[1]) + channel(block[2]) + channel(block[3]);
+                    difference += std::abs(sum / 4.0 - channel(px));
+                }
+            }
+        const double pixels = double(a.width) * a.height;
+        EXPECT_LT(difference / (3 * pixels), 8.0) << "the twin does not show the same picture";
+        EXPECT_GT(mixedBlocks / pixels, 0.05) << "the twin looks pixel-doubled";
+    }
+}
+
 TEST(ArtGenerator, PaintsTheSameBytesOnEveryRun)
 {
     QTemporaryDir folder;
@@ -203,7 +249,7 @@ TEST(ArtGenerator, PaintsTheSameBytesOnEveryRun)
         ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << line.toStdString();
         EXPECT_TRUE(fresh.readAll() == built.readAll()) << line.toStdString() << " differs from the built one";
     }
-    EXPECT_EQ(files, int(distinctFiles().size()));
+    EXPECT_EQ(files, 2 * int(distinctFiles().size())) << "each picture and its twin";
 }
 
 }  // namespace

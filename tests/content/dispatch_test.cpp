@@ -188,3 +188,16 @@ TEST(content, PictureFilesListsThePortraitsFirstThenEveryTopicPictureOnce)
     EXPECT_NE(std::find(files.begin(), files.end(), "pics\\portrets\\about.bmp"), files.end());
     EXPECT_EQ(std::count(files.begin(), files.end(), "pics\\attacks\\gvpc.bmp"), 1);
 }
+
+TEST(content, DoubleSizePathPutsTwiceBeforeTheExtensionOfTheFileName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"pics\\portrets\\About.bmp", "pics\\portrets\\About@2x.bmp"},
+        {"pics\\portrets\\Game Modes.bmp", "pics\\portrets\\Game Modes@2x.bmp"},
+        {"pics\\attacks\\vorf.BMP", "pics\\attacks\\vorf@2x.BMP"},
+        {"pics\\my.folder\\picture", "pics\\my.folder\\picture@2x"},  // a dot in a folder is no extension
+        {"a.b.bmp", "a.b@2x.bmp"},                                   // only the last dot
+    };
+    for (const auto& [path, twin] : cases)
+        EXPECT_EQ(doubleSizePath(path), twin) << path;
+}

@@ -4,7 +4,9 @@
 //       one 24-bit bitmap per picture file the guide's pages name, at its
 //       relative path (pics\portrets\..., pics\attacks\...) below the
 //       folder; names that differ only in case are one file, spelled as first
-//       named. The stamp lists the files.
+//       named. Beside each, the same picture drawn at twice the size for
+//       screens of twice the density (About@2x.bmp beside About.bmp). The
+//       stamp lists the files.
 //   artgen emblems <folder>
 //       icon.png (the application icon) and logo.bmp (the Info window's logo).
 //   artgen icons <folder> <name>
@@ -14,6 +16,7 @@
 #include "content/content.h"
 #include "content/pictures.h"
 #include "tools/artgen/bmpfile.h"
+#include "tools/artgen/outputs.h"
 #include "tools/artgen/paint.h"
 #include "tools/artgen/pictures.h"
 
@@ -41,14 +44,6 @@ struct Job {
     const content::ReferencePage* page = nullptr;
     std::vector<const content::MovePage*> moves;
 };
-
-std::string fold(std::string_view path)
-{
-    std::string out(path);
-    for (char& c : out)
-        c = c == '\\' ? '/' : char(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::map<std::string, Job> jobs()
 {
@@ -85,29 +80,33 @@ QImage paint(const Job& job, bool& transparent)
 int writePictures(const QString& folder, const QString& stamp)
 {
     const std::map<std::string, Job> table = jobs();
-    std::map<std::string, std::string> written;  // folded name -> name as first spelled
     QByteArray manifest;
-    for (const std::string& name : content::pictureFiles()) {
-        const std::string key = fold(name);
-        if (written.count(key))
-            continue;
-        const auto job = table.find(key);
+    for (const PictureOutput& output : pictureOutputs()) {
+        const std::string& name = output.name;
+        const auto job = table.find(fold(name));
         if (job == table.end())
             throw std::runtime_error("no drawing for " + name);
-        bool transparent = false;
-        const QImage image = paint(job->second, transparent);
-        if (image.width() > kBoxWidth || image.height() > kBoxHeight)
-            throw std::runtime_error(name + " is larger than the picture box");
-        if (transparent && image.pixel(0, image.height() - 1) != kKey)
-            throw std::runtime_error(name + " is shown transparent but does not stand on the key colour");
-        std::string relative = name;
-        std::replace(relative.begin(), relative.end(), '\\', '/');
-        const QString path = folder + u'/' + QString::fromStdString(relative);
-        if (!writeFile(path, encodeBmp24(image), true))
-            throw std::runtime_error("cannot write " + path.toStdString());
-        written.emplace(key, name);
-        manifest += QByteArray::fromStdString(relative) + '\n';
+        QSize size;
+        for (const int scale : {1, 2}) {
+            setPictureScale(scale);
+            bool transparent = false;
+            const QImage image = paint(job->second, transparent);
+            if (scale == 1)
+                size = image.size();
+            else if (image.size() != size * 2)
+                throw std::runtime_error(name + " is not drawn at twice the size");
+            if (size.width() > kBoxWidth || size.height() > kBoxHeight)
+                throw std::runtime_error(name + " is larger than the picture box");
+            if (transparent && image.pixel(0, image.height() - 1) != kKey)
+                throw std::runtime_error(name + " is shown transparent but does not stand on the key colour");
+            const std::string& relative = scale == 1 ? output.file : output.twiceFile;
+            const QString path = folder + u'/' + QString::fromStdString(relative);
+            if (!writeFile(path, encodeBmp24(image), true))
+                throw std::runtime_error("cannot write " + path.toStdString());
+            manifest += QByteArray::fromStdString(relative) + '\n';
+        }
     }
+    setPictureScale(1);
     if (!writeFile(stamp, manifest, false))
         throw std::runtime_error("cannot write " + stamp.toStdString());
     return 0;

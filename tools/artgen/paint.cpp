@@ -7,6 +7,8 @@
 namespace artgen {
 namespace {
 
+int scale = 1;
+
 QString sansFamily = QStringLiteral("Liberation Sans");
 QString monoFamily = QStringLiteral("Liberation Mono");
 
@@ -34,9 +36,13 @@ QFont makeFont(const QString& family, qreal pixelSize, bool bold)
 
 }  // namespace
 
+void setPictureScale(int factor) { scale = factor; }
+int pictureScale() { return scale; }
+
 QImage newLayer(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -45,15 +51,17 @@ QImage flattenOnKey(const QImage& layer, QRgb key, QRgb under)
 {
     const QImage src = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(src.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(src.devicePixelRatio());
     const int w = src.width();
     const int h = src.height();
+    const int frame = qMax(1, qRound(src.devicePixelRatio()));
     for (int y = 0; y < h; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const QRgb px = in[x];
             const int a = qAlpha(px);
-            if (a == 0 || x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+            if (a == 0 || x < frame || y < frame || x >= w - frame || y >= h - frame) {
                 line[x] = key;
                 continue;
             }
@@ -74,7 +82,8 @@ QImage flattenOnKey(const QImage& layer, QRgb key, QRgb under)
 
 QImage newScene(int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::black);
     return image;
 }

@@ -29,10 +29,17 @@ inline constexpr QRgb kPanel = qRgb(16, 32, 104);
 // The dark line around every figure, symbol and title.
 inline const QColor kInk(18, 14, 24);
 
+// Every picture is drawn in the picture box's own pixels. At a scale of 2 the
+// same drawing is made on twice as many pixels in each direction, for screens
+// of twice the density (the "@2x" files): the images below then carry a
+// device pixel ratio of 2, so painters keep using box coordinates.
+void setPictureScale(int scale);
+int pictureScale();
+
 // A picture shown with Transparent on is painted onto a clear layer first.
 QImage newLayer(int width = kBoxWidth, int height = kBoxHeight);
-// The layer as a bitmap: uncovered pixels and the one-pixel frame become the
-// key colour, partly covered ones are blended over the panel colour, and a
+// The layer as a bitmap: uncovered pixels and the frame (one box pixel wide,
+// whatever the scale) become the key colour, partly covered ones are blended over the panel colour, and a
 // figure pixel that would come out as the key is moved off it.
 QImage flattenOnKey(const QImage& layer, QRgb key = kKey, QRgb under = kPanel);
 // A picture shown opaque is painted onto this (black to start with).
