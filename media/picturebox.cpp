@@ -3,18 +3,36 @@
 // page change makes, so that every other repaint is a single unscaled blit.
 #include "picturebox.h"
 
+#include "programfolder.h"
+
 #include <QPainter>
 
 namespace media {
+
+std::optional<BoxPicture> readBoxPicture(const QString& folder, QStringView relativePath,
+                                         QStringView twicePath, qreal devicePixelRatio)
+{
+    std::optional<Picture> picture = readBitmap(resolvePath(folder, relativePath));
+    if (!picture)
+        return std::nullopt;
+    BoxPicture out{std::move(*picture), QImage()};
+    if (devicePixelRatio > 1.5 && !out.picture.image.isNull()) {
+        if (std::optional<Picture> twin = readBitmap(resolvePath(folder, twicePath)))
+            out.twice = std::move(twin->image);
+    }
+    return out;
+}
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("Picture"));
 }
 
-void PictureBox::setPicture(const Picture& picture)
+void PictureBox::setPicture(const Picture& picture, const QImage& twice)
 {
     picture_ = picture;
+    const bool twiceTheSize = !picture.image.isNull() && twice.size() == picture.image.size() * 2;
+    twice_ = twiceTheSize ? twice : QImage();
     stale_ = true;
     update();
     emit changed();
@@ -30,22 +48,31 @@ void PictureBox::setTransparent(bool on)
     emit changed();
 }
 
+bool PictureBox::wantsTwice() const
+{
+    return !twice_.isNull() && devicePixelRatioF() > 1.5;
+}
+
 void PictureBox::prepare()
 {
-    const QImage& source = picture_.image;
-    if (source.isNull()) {
+    drawnFromTwice_ = wantsTwice();
+    if (picture_.image.isNull()) {
         drawn_ = QImage();
         return;
     }
     // Every pixel of the picture is opaque; only the keyed colour is not.
-    const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
+    const QImage opaque = (drawnFromTwice_ ? twice_ : picture_.image).convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = drawnFromTwice_ ? 2.0 : 1.0;
     if (!transparent_) {
         drawn_ = opaque;
+        drawn_.setDevicePixelRatio(ratio);
         return;
     }
-    const QRgb key = picture_.oneBit ? qRgb(255, 255, 255)
-                                     : (opaque.pixel(0, opaque.height() - 1) | 0xff000000u);
+    // The transparent colour is the picture's own, for its twin too.
+    const QImage& own = picture_.image;
+    const QRgb key = picture_.oneBit ? qRgb(255, 255, 255) : (own.pixel(0, own.height() - 1) | 0xff000000u);
     drawn_ = QImage(opaque.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn_.setDevicePixelRatio(ratio);
     for (int y = 0; y < opaque.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(drawn_.scanLine(y));
@@ -58,18 +85,20 @@ void PictureBox::prepare()
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (stale_) {
+    if (stale_ || drawnFromTwice_ != wantsTwice()) {
         prepare();
         stale_ = false;
     }
     if (drawn_.isNull())
         return;
     // Truncating toward zero puts an odd pixel of margin or of cut-off on the
-    // right and at the bottom.
-    const int x = (width() - drawn_.width()) / 2;
-    const int y = (height() - drawn_.height()) / 2;
+    // right and at the bottom; a twin lands where its picture would.
+    const int x = (width() - picture_.image.width()) / 2;
+    const int y = (height() - picture_.image.height()) / 2;
     QPainter painter(this);
-    painter.drawImage(x, y, drawn_);
+    // Between the two densities the twin is scaled down, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, drawnFromTwice_ && devicePixelRatioF() != 2.0);
+    painter.drawImage(QPoint(x, y), drawn_);
 }
 
 }  // namespace media

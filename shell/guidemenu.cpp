@@ -335,9 +335,12 @@ void Tform1::addLine(std::string_view text, bool blankAfter)
 
 void Tform1::loadPicture(std::string_view relativePath, std::string_view message)
 {
-    const QString path = media::resolvePath(folder(), latin1(relativePath));
-    if (std::optional<media::Picture> picture = media::readBitmap(path)) {
-        Image1->setPicture(*picture);
+    // On a screen of twice the density, the same picture painted at twice the
+    // size too, where there is one.
+    if (std::optional<media::BoxPicture> picture
+        = media::readBoxPicture(folder(), latin1(relativePath), latin1(content::doubleSizePath(relativePath)),
+                                Image1->devicePixelRatioF())) {
+        Image1->setPicture(picture->picture, picture->twice);
         Image1->setAccessibleDescription(latin1(content::pictureDescription(relativePath)));
     } else {
         showMessage(latin1(message));

@@ -1,9 +1,13 @@
 // The picture box on a panel-blue parent: centring, clipping, the keyed
 // transparent colour, and when it repaints. Checked on a grab of the parent.
+#include "bmp_writer.h"
 #include "media/picturebox.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -234,5 +238,84 @@ TEST_F(PictureBoxOnPanel, EmptyPictureReplacesTheOldOne)
     expected.fill(panelBlue);
     EXPECT_TRUE(sameImage(shown(), expected));
 }
+
+// On a screen of one device pixel per pixel the box draws the picture, not
+// the twin it may hold.
+TEST_F(PictureBoxOnPanel, AtOneDevicePixelPerPixelTheTwinIsNotDrawn)
+{
+    ASSERT_LE(box_->devicePixelRatioF(), 1.5);
+    const QImage picture = coordinatePicture(20, 10);
+    QImage twin(40, 20, QImage::Format_RGB32);
+    twin.fill(qRgb(250, 0, 0));
+    box_->setTransparent(false);
+    box_->setPicture({picture, false}, twin);
+    EXPECT_FALSE(box_->twice().isNull());
+    QImage expected(239, 149, QImage::Format_RGB32);
+    expected.fill(panelBlue);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            expected.setPixel(109 + x, 69 + y, picture.pixel(x, y));
+    EXPECT_TRUE(sameImage(shown(), expected));
+}
+
+// readBoxPicture over a folder holding pics/a.bmp (3 x 2) and, as the case
+// says, pics/a@2x.bmp.
+struct TwinRead {
+    const char* name;
+    qreal ratio;
+    QByteArray picture;  // null: no file
+    QByteArray twin;     // null: no file
+    bool loads;
+    QSize twinRead;      // invalid: no twin
+    friend void PrintTo(const TwinRead& c, std::ostream* os) { *os << c.name; }
+};
+
+QByteArray solid(int width, int height)
+{
+    bmptest::Dib d;
+    d.width = width;
+    d.height = height;
+    d.pixels = bmptest::packRows(width, height, 24, [](int x, int y) { return qRgb(x, y, 9); });
+    return bmptest::encode(d);
+}
+
+class ReadBoxPicture : public ::testing::TestWithParam<TwinRead> {};
+
+TEST_P(ReadBoxPicture, ReadsTheTwinOnlyAboveOneAndAHalfAndOnlyWhenItLoads)
+{
+    const TwinRead& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("pics"));
+    const auto put = [&](const char* name, const QByteArray& bytes) {
+        if (bytes.isNull())
+            return;
+        QFile file(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    put("pics/a.bmp", c.picture);
+    put("pics/a@2x.bmp", c.twin);
+    const auto read = media::readBoxPicture(dir.path() + u'/', u"pics\\a.bmp", u"pics\\a@2x.bmp", c.ratio);
+    ASSERT_EQ(read.has_value(), c.loads);
+    if (read) {
+        EXPECT_EQ(read->twice.isNull() ? QSize() : read->twice.size(), c.twinRead);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadBoxPicture,
+    ::testing::Values(
+        TwinRead{"RatioTwo", 2.0, solid(3, 2), solid(6, 4), true, {6, 4}},
+        TwinRead{"RatioBetween", 1.75, solid(3, 2), solid(6, 4), true, {6, 4}},
+        TwinRead{"RatioOneAndAHalf", 1.5, solid(3, 2), solid(6, 4), true, {}},
+        TwinRead{"RatioOne", 1.0, solid(3, 2), solid(6, 4), true, {}},
+        TwinRead{"TwinMissing", 2.0, solid(3, 2), QByteArray(), true, {}},
+        TwinRead{"TwinTruncated", 2.0, solid(3, 2), solid(6, 4).left(70), true, {}},
+        TwinRead{"TwinNotABitmap", 2.0, solid(3, 2), QByteArray("PK\x03\x04 no bitmap"), true, {}},
+        TwinRead{"PictureMissing", 2.0, QByteArray(), solid(6, 4), false, {}},
+        TwinRead{"PictureDamaged", 2.0, solid(3, 2).left(60), solid(6, 4), false, {}},
+        TwinRead{"PictureEmpty", 2.0, QByteArray(""), solid(6, 4), true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
