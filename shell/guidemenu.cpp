@@ -23,6 +23,8 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The credits line: "Made by: ", the author, 8 blanks, "Thanks to: ", the two
@@ -286,12 +288,15 @@ void Tform1::Panel2MouseUp()
 void Tform1::showEvent(QShowEvent* event)
 {
     // In the middle of the screen when first shown; placed by the program
-    // itself, so that it is right with or without a window manager.
+    // itself, so that it is right with or without a window manager. On a
+    // screen smaller than the window (1024 x 768 at a scale of 2) the top-left
+    // corner stays on the screen, and with it the title bar and the lists.
     if (!centred_) {
         centred_ = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+            move(std::max(area.x(), area.x() + (area.width() - width()) / 2),
+                 std::max(area.y(), area.y() + (area.height() - height()) / 2));
         }
     }
     QWidget::showEvent(event);

@@ -2,7 +2,8 @@
 // QT_SCALE_FACTOR=2 on the offscreen platform, whose 800 x 600 screen is then
 // 400 x 300 in the window's own pixels, smaller than the window): pictures
 // with a twin at twice the size are drawn from it at full resolution, every
-// other picture keeps the rules it has at 96 dpi.
+// other picture keeps the rules it has at 96 dpi, and the window's top-left
+// corner stays on the screen.
 #include "fixtures.h"
 
 #include "media/picturebox.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -222,6 +224,17 @@ TEST_F(WindowAtScaleTwo, APortraitThatDoesNotLoadKeepsThePreviousPictureWhatever
     EXPECT_EQ(f.messages.shown, (QStringList{"Couldn't find Aldrek.bmp", "Couldn't find Brunmar.bmp"}));
     EXPECT_EQ(f.form().Image1->picture().image.convertToFormat(QImage::Format_RGB32), vorn);
     EXPECT_EQ(f.form().Image1->twice().convertToFormat(QImage::Format_RGB32), vornTwin);
+}
+
+TEST_F(WindowAtScaleTwo, OpensWithItsTopLeftCornerOnAScreenSmallerThanItself)
+{
+    f.form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form()));
+    const QRect area = f.form().screen()->availableGeometry();
+    ASSERT_LT(area.height(), 417) << "the screen is not smaller than the window";
+    ASSERT_GT(area.width(), 258);
+    EXPECT_EQ(f.form().x(), area.x() + (area.width() - 258) / 2) << "still centred across";
+    EXPECT_EQ(f.form().y(), area.y());
 }
 
 }  // namespace
