@@ -60,7 +60,7 @@ TForm2::TForm2(QWidget* mainWindow)
     Image1->setTransparent(true);
     const QImage logo(art::logoResource());
     if (!logo.isNull()) {
-        Image1->setPicture(media::Picture{logo, false});
+        Image1->setPicture(media::Picture{logo, false}, QImage(art::logoTwiceResource()));
         Image1->resize(logo.size());
     }
 

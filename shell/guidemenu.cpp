@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -315,8 +316,13 @@ void Tform1::paintEvent(QPaintEvent* event)
 // and the Info window.
 void Tform1::afterFirstPaint()
 {
-    if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(QIcon(art::iconResource()));
+    if (QGuiApplication::windowIcon().isNull()) {
+        // 32 x 32, and 64 x 64 for screens of twice the density.
+        QIcon icon;
+        for (const QString& file : {art::iconResource(), art::iconTwiceResource()})
+            icon.addPixmap(QPixmap::fromImage(QImage(file)));
+        QGuiApplication::setWindowIcon(icon);
+    }
     services_.preloadAudio();
     infoWindow();
 }

@@ -1,6 +1,7 @@
 // The artwork compiled into the program: the application icon (32 x 32,
 // a palette of at most 256 colours) and the Info window's logo (32 x 30, 24
-// bits, an orange-and-yellow figure on black with a black bottom-left pixel).
+// bits, an orange-and-yellow figure on black with a black bottom-left pixel),
+// and their twins at twice the size, the same drawings in finer pixels.
 #include "bmp_header.h"
 #include "tools/artgen/art.h"
 
@@ -8,6 +9,8 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -76,6 +79,55 @@ TEST(ArtResources, LogoIsAnOrangeAndYellowFigureOnBlack)
     EXPECT_EQ(cold, 0) << "figure pixels that are neither orange nor yellow";
     EXPECT_GT(yellow, 0);
     EXPECT_GT(orange, 0);
+}
+
+// Each 2 x 2 block of the twin averages to about the pixel of the 1x image
+// (colour and coverage), and many blocks are not of one colour: the same
+// drawing on twice as many pixels, not the pixels doubled.
+void expectTwinOf(const QImage& single, const QImage& twin)
+{
+    ASSERT_EQ(twin.size(), single.size() * 2);
+    const QImage a = single.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = twin.convertToFormat(QImage::Format_ARGB32);
+    double difference = 0;
+    int mixed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb block[] = {b.pixel(2 * x, 2 * y), b.pixel(2 * x + 1, 2 * y), b.pixel(2 * x, 2 * y + 1),
+                                  b.pixel(2 * x + 1, 2 * y + 1)};
+            mixed += !(block[0] == block[1] && block[0] == block[2] && block[0] == block[3]);
+            for (const int shift : {0, 8, 16, 24}) {  // blue, green, red, alpha
+                const auto channel = [shift](QRgb px) { return int((px >> shift) & 0xff); };
+                const int sum = channel(block[0]) + channel(block[1]) + channel(block[2]) + channel(block[3]);
+                difference += std::abs(sum / 4.0 - channel(a.pixel(x, y)));
+            }
+        }
+    const double pixels = double(a.width()) * a.height();
+    EXPECT_LT(difference / (4 * pixels), 12.0) << "not the same drawing";
+    EXPECT_GT(mixed / pixels, 0.1) << "pixel-doubled";
+}
+
+TEST(ArtResources, IconTwinIs64By64WithAPaletteOfTheSameDrawing)
+{
+    const QImage icon(QStringLiteral(":/art/icon.png"));
+    const QImage twin(QStringLiteral(":/art/icon@2x.png"));
+    ASSERT_FALSE(twin.isNull()) << "no :/art/icon@2x.png";
+    EXPECT_EQ(twin.size(), QSize(64, 64));
+    EXPECT_EQ(twin.format(), QImage::Format_Indexed8);
+    EXPECT_LE(twin.colorCount(), 256);
+    expectTwinOf(icon, twin);
+}
+
+TEST(ArtResources, LogoTwinIs64By60OnBlackOfTheSameDrawing)
+{
+    const art_test::Parsed single = art_test::parseBmp24(resource(":/art/logo.bmp"));
+    const art_test::Parsed parsed = art_test::parseBmp24(resource(":/art/logo@2x.bmp"));
+    ASSERT_TRUE(single.bmp) << single.fault.toStdString();
+    ASSERT_TRUE(parsed.bmp) << parsed.fault.toStdString();
+    EXPECT_EQ(parsed.bmp->width, 64);
+    EXPECT_EQ(parsed.bmp->height, 60);
+    EXPECT_EQ(parsed.bmp->pixel(0, 59), qRgb(0, 0, 0)) << "the transparent colour is the bottom-left pixel's";
+    expectTwinOf(QImage(QStringLiteral(":/art/logo.bmp")), QImage(QStringLiteral(":/art/logo@2x.bmp")));
 }
 
 }  // namespace

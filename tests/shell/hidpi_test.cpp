@@ -2,15 +2,19 @@
 // QT_SCALE_FACTOR=2 on the offscreen platform, whose 800 x 600 screen is then
 // 400 x 300 in the window's own pixels, smaller than the window): pictures
 // with a twin at twice the size are drawn from it at full resolution, every
-// other picture keeps the rules it has at 96 dpi, and the window's top-left
+// other picture keeps the rules it has at 96 dpi, the window icon and the
+// Info window's logo come at twice the size too, and the window's top-left
 // corner stays on the screen.
 #include "fixtures.h"
 
 #include "media/picturebox.h"
+#include "shell/Unit2.h"
+#include "shell/palette.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QIcon>
 #include <QScreen>
 #include <QTest>
 
@@ -235,6 +239,38 @@ TEST_F(WindowAtScaleTwo, OpensWithItsTopLeftCornerOnAScreenSmallerThanItself)
     ASSERT_GT(area.width(), 258);
     EXPECT_EQ(f.form().x(), area.x() + (area.width() - 258) / 2) << "still centred across";
     EXPECT_EQ(f.form().y(), area.y());
+}
+
+TEST_F(WindowAtScaleTwo, TheWindowIconComesAt32And64Pixels)
+{
+    f.form().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.form()));
+    for (int i = 0; i < 100 && QGuiApplication::windowIcon().isNull(); ++i)
+        QTest::qWait(10);
+    const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    EXPECT_TRUE(sizes.contains(QSize(64, 64)));
+}
+
+// The logo's twin (64 x 60) drawn at full resolution in the logo's 32 x 30
+// place, its black left out so that the window's blue shows.
+TEST_F(ScaleTwo, TheInfoWindowDrawsItsLogoAtFullResolution)
+{
+    QWidget main;
+    TForm2 info(&main);
+    const QImage twin = info.Image1->twice().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(twin.size(), QSize(64, 60));
+    EXPECT_EQ(info.Image1->geometry(), QRect(8, 128, 32, 30));
+    const QImage window = info.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(window.size(), QSize(398, 336));
+    const QRgb leftOut = info.Image1->picture().image.pixel(0, 29) | 0xff000000u;
+    int wrong = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const QRgb source = twin.pixel(x, y);
+            wrong += window.pixel(16 + x, 256 + y) != (source == leftOut ? guide::windowBlue.rgb() : source);
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

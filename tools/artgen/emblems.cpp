@@ -1,6 +1,7 @@
 // The application icon (32 x 32, 256 colours: a sword before a flame on a blue
 // shield) and the Info window's logo (32 x 30: an orange-and-yellow
-// flame on black, whose black the window leaves unpainted).
+// flame on black, whose black the window leaves unpainted), each also drawn
+// at twice the size for screens of twice the density.
 #include "tools/artgen/pictures.h"
 
 #include "tools/artgen/symbols.h"
@@ -114,15 +115,17 @@ void paintIconArtwork(QPainter& p)
     sword(p, QPointF(64, 94), QPointF(64, 14));
 }
 
-QImage applicationIcon()
+QImage applicationIcon(int scale)
 {
     // Painted at four times the size and scaled down, for clean edges.
-    QImage big(128, 128, QImage::Format_ARGB32_Premultiplied);
+    const int size = 32 * scale;
+    QImage big(4 * size, 4 * size, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     QPainter p(&big);
+    p.scale(scale, scale);
     paintIconArtwork(p);
     p.end();
-    return toIndexed(big.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return toIndexed(big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QImage desktopIcon(int size)
@@ -139,11 +142,12 @@ QImage desktopIcon(int size)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage logo()
+QImage logo(int scale)
 {
-    QImage big(128, 120, QImage::Format_ARGB32_Premultiplied);
+    QImage big(128 * scale, 120 * scale, QImage::Format_ARGB32_Premultiplied);
     big.fill(Qt::transparent);
     QPainter p(&big);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     const Shades flame{QColor(255, 246, 120), QColor(255, 200, 40), QColor(240, 110, 20)};
     drawFlame(p, QPointF(64, 112), 84, 104, flame, 0, false);
@@ -155,13 +159,13 @@ QImage logo()
     p.end();
     // Hard edges: a pixel is the figure's own colour or the black ground, so
     // that no dark fringe is left when the window drops the black.
-    const QImage small = big.scaled(32, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QImage small = big.scaled(32 * scale, 30 * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
     QImage out(small.size(), QImage::Format_RGB32);
     for (int y = 0; y < small.height(); ++y)
         for (int x = 0; x < small.width(); ++x) {
             const QRgb px = small.pixel(x, y);
-            const bool ground = qAlpha(px) < 128 || x == 0 || y == small.height() - 1;
+            const bool ground = qAlpha(px) < 128 || x < scale || y >= small.height() - scale;
             out.setPixel(x, y, ground ? qRgb(0, 0, 0) : qRgb(qMax(qRed(px), 1), qGreen(px), qBlue(px)));
         }
     return out;

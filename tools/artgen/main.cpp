@@ -8,7 +8,8 @@
 //       screens of twice the density (About@2x.bmp beside About.bmp). The
 //       stamp lists the files.
 //   artgen emblems <folder>
-//       icon.png (the application icon) and logo.bmp (the Info window's logo).
+//       icon.png (the application icon) and logo.bmp (the Info window's logo),
+//       and icon@2x.png and logo@2x.bmp, the same at twice the size.
 //   artgen icons <folder> <name>
 //       the same icon for the desktop's icon theme, in the layout of hicolor:
 //       <N>x<N>/apps/<name>.png for each size of desktopIconSizes, and
@@ -114,13 +115,17 @@ int writePictures(const QString& folder, const QString& stamp)
 
 int writeEmblems(const QString& folder)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!applicationIcon().save(&buffer, "PNG"))
-        throw std::runtime_error("cannot encode the icon");
-    if (!writeFile(folder + QStringLiteral("/icon.png"), png, false) || !writeFile(folder + QStringLiteral("/logo.bmp"), encodeBmp24(logo()), false))
-        throw std::runtime_error("cannot write into " + folder.toStdString());
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!applicationIcon(scale).save(&buffer, "PNG"))
+            throw std::runtime_error("cannot encode the icon");
+        if (!writeFile(folder + QStringLiteral("/icon%1.png").arg(suffix), png, false)
+            || !writeFile(folder + QStringLiteral("/logo%1.bmp").arg(suffix), encodeBmp24(logo(scale)), false))
+            throw std::runtime_error("cannot write into " + folder.toStdString());
+    }
     return 0;
 }
 

@@ -18,8 +18,9 @@ QImage referencePicture(const content::ReferencePage& page);
 // The pages that share one picture file, in table order (most have one).
 QImage movePicture(std::span<const content::MovePage* const> pages);
 
-QImage applicationIcon();  // 32 x 32, 256 colours
-QImage logo();             // 32 x 30, on black
+// At a scale of 2, the same drawing on twice as many pixels each way.
+QImage applicationIcon(int scale = 1);  // 32 x 32, 256 colours
+QImage logo(int scale = 1);             // 32 x 30, on black
 
 // The icon's drawing, in a 128 x 128 square: what the window icon, the
 // desktop icons and the scalable icon are made from.
