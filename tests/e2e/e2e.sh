@@ -149,6 +149,20 @@ starts)
   press "$win" Escape
   expect_exit || fail "exit status"
   ;;
+scale-2)
+  # A screen of twice the density that is smaller than the window: 1024 x 768
+  # at a scale of 2 is 512 x 384 in the window's own pixels.
+  export QT_SCALE_FACTOR=2
+  start_guide
+  win=$(wait_window "$main_title")
+  read -r x y w h <<<"$(geometry "$win")"
+  [ "$w $h" = "516 834" ] || fail "window $w x $h at a scale of 2"
+  [ "$x $y" = "$(( (1024 - 516) / 2 )) 0" ] || fail "top-left corner at $x,$y, not on the screen's top edge"
+  press "$win" Down               # pictures and their twins load without a message
+  no_window '^guide$' 0.3
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
 keyboard)
   start_atspi
   start_guide
