@@ -26,8 +26,6 @@
 #include <QGuiApplication>
 #include <QSvgGenerator>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
