@@ -8,11 +8,11 @@
 #include "fixtures.h"
 
 #include "media/picturebox.h"
+#include "tests/media/bmp_writer.h"
 #include "shell/Unit2.h"
 #include "shell/palette.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QIcon>
 #include <QScreen>
@@ -35,13 +35,15 @@ QImage patterned(int width, int height, QRgb background)
     return image;
 }
 
+// The picture as a 24-bit bitmap file.
 QByteArray bmpBytes(const QImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
+    bmptest::Dib dib;
+    dib.width = image.width();
+    dib.height = image.height();
+    dib.pixels = bmptest::packRows(image.width(), image.height(), 24,
+                                   [&image](int x, int y) { return image.pixel(x, y) & 0xffffffu; });
+    return bmptest::encode(dib);
 }
 
 class ScaleTwo : public ::testing::Test {
