@@ -41,23 +41,22 @@ ListKeys::ListKeys(QComboBox* list, std::function<void()> choose)
 
 bool ListKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (forwarding_)
+    // Only key events touch the list: the events a list gets while it is
+    // being destroyed come when it is a QComboBox no longer.
+    const QEvent::Type type = event->type();
+    if (forwarding_ || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress))
         return false;
     const bool inView = watched == list_->view();
     auto* key = static_cast<QKeyEvent*>(event);
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
+    if (type == QEvent::ShortcutOverride) {
         // The opened list takes Return and Enter before they are pressed.
         return inView && closeOnChosenItem(key);
-    case QEvent::KeyPress:
-        if (isSideways(key))
-            return stepSideways(watched, key);
-        if (!inView)
-            return false;
-        return isNavigationKey(key) ? stepInOpenedList(key) : closeOnChosenItem(key);
-    default:
-        return false;
     }
+    if (isSideways(key))
+        return stepSideways(watched, key);
+    if (!inView)
+        return false;
+    return isNavigationKey(key) ? stepInOpenedList(key) : closeOnChosenItem(key);
 }
 
 // Left and Right step through a list as Up and Down do, closed or opened.
