@@ -1,27 +1,128 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time from exec to the first paint of the guide's main
-# window, beside the floor of a bare Qt window with the same controls, in
-# interleaved rounds on one private Xvfb. Needs a built tree (build/).
-# Usage: bench/startup.sh [ROUNDS]
+# Start-up, memory, idle and choice benchmark of the guide beside its floor
+# (bench/floor_window: a plain Qt window doing the same visible work), in
+# interleaved rounds on a private Xvfb, in two settings:
+#   bare     no session bus, no accessibility, no sound server;
+#   desktop  a private session bus (dbus-run-session) with at-spi-bus-launcher
+#            running, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1,
+#            XDG_CURRENT_DESKTOP=GNOME, and a private PulseAudio server with a
+#            null sink, so that the first choice's sound really plays.
+# Each round runs each program RUNS times: RUNS-1 short runs (exec to first
+# paint) and one long run (Down pressed at 1 s, the first choice with its
+# sound; VmHWM read at 5 s; CPU use over the next 3 s). Then, per setting, two
+# tours of every roster and topic step of the guide through real key presses.
+# Builds what it needs in build/ (the default preset) and prints one table.
+# Usage: bench/startup.sh [ROUNDS] [RUNS]        (default 6 rounds x 5 runs)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-rounds=${1:-5}
-tool_src=$root/../shared/tools/firstpaint
-tool=$root/build/bench/firstpaint
-if [ ! -x "$tool/firstpaint" ]; then
-  rm -rf "$tool"; cp -r "$tool_src" "$tool"; make -s -C "$tool" >/dev/null
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bench=$root/build/bench
+guide=$root/build/bin/guide
+floor=$bench/floor_window
+probe=$bench/xprobe
+
+# One setting, inside its own environment: bench/startup.sh --setting NAME OUT ROUNDS RUNS
+if [ "${1:-}" = --setting ]; then
+  setting=$2 out=$3 rounds=$4 runs=$5
+  if [ "$setting" = desktop ]; then
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    launcher=$!
+    export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
+    mkdir -p "$PULSE_RUNTIME_PATH"
+    pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --realtime=no --high-priority=no \
+      --use-pid-file=no --log-level=error -L 'module-null-sink sink_name=bench' \
+      -L "module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/native" \
+      >"$out/pulse.log" 2>&1 &
+    server=$!
+    trap 'kill "$server" "$launcher" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+    export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/native
+    for _ in $(seq 50); do
+      dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && pactl info >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    pactl info >/dev/null 2>&1 || { echo "startup.sh: pulseaudio did not start" >&2; cat "$out/pulse.log" >&2; exit 1; }
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CURRENT_DESKTOP=GNOME
+  else
+    unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+    export PULSE_SERVER=unix:/nonexistent
+  fi
+  for r in $(seq "$rounds"); do
+    # Alternate which program goes first.
+    if [ $((r % 2)) -eq 1 ]; then order="guide floor"; else order="floor guide"; fi
+    for name in $order; do
+      if [ "$name" = guide ]; then program=$guide; else program=$floor; fi
+      for _ in $(seq $((runs - 1))); do
+        "$probe" start -- "$program" >>"$out/$setting.$name.short" 2>>"$out/$setting.log"
+      done
+      "$probe" start --key-at 1000 --hwm-at 5000 --idle-ms 3000 -- "$program" \
+        >>"$out/$setting.$name.long" 2>>"$out/$setting.log"
+    done
+    echo "# $setting: round $r of $rounds done" >&2
+  done
+  "$probe" choices --tours 2 -- "$guide" >"$out/$setting.choices" 2>>"$out/$setting.log"
+  exit 0
 fi
-script=$(mktemp)
-trap 'rm -f "$script"' EXIT
-# A pixel of the left margin, in window blue (16, 32, 96), painted with the
-# whole first frame in both programs.
-cat >"$script" <<EOS
-set -e
-for r in \$(seq $rounds); do
-  echo "# round \$r: guide"
-  "$tool/firstpaint" --runs 5 --warmup 1 --at 3,300 --rgb 102060 -- "$root/build/bin/guide" | grep -E '^(median|run)'
-  echo "# round \$r: bare window"
-  "$tool/firstpaint" --runs 5 --warmup 1 --at 3,300 --rgb 102060 -- "$root/build/bench/bare_window" | grep -E '^(median|run)'
+
+rounds=${1:-6}
+runs=${2:-5}
+[ "$runs" -ge 1 ] || { echo "startup.sh: RUNS must be at least 1" >&2; exit 2; }
+bash "$root/scripts/deps.sh" test
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target guide floor_window xprobe >/dev/null)
+
+out=$(mktemp -d /tmp/guide-bench.XXXXXX)
+xvfb=
+cleanup() {
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$out"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
+[ -s "$out/display" ] || { echo "startup.sh: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(tr -dc 0-9 <"$out/display") QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$out/run
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+self=$root/bench/startup.sh
+env -u DBUS_SESSION_BUS_ADDRESS bash "$self" --setting bare "$out" "$rounds" "$runs"
+dbus-run-session -- bash "$self" --setting desktop "$out" "$rounds" "$runs"
+
+# median of column C of the given files ("-" for none)
+median() {
+  local c=$1; shift
+  cat "$@" 2>/dev/null | awk -v c="$c" '$c != "-" { print $c }' | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) printf "%.2f\n", v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.3f\n", a / b }'; }
+
+echo "# bench/startup.sh $(date -u +%Y-%m-%d), $(nproc) cores, $rounds rounds x $runs runs, $(uname -m)"
+echo
+echo "| setting | program | map ms | first paint ms | peak RSS MiB (5 s) | idle % of one core |"
+echo "|---|---|---|---|---|---|"
+for setting in bare desktop; do
+  declare -A fig=()
+  for name in guide floor; do
+    files=("$out/$setting.$name.short" "$out/$setting.$name.long")
+    fig[$name.map]=$(median 1 "${files[@]}")
+    fig[$name.paint]=$(median 2 "${files[@]}")
+    fig[$name.rss]=$(median 3 "$out/$setting.$name.long")
+    fig[$name.idle]=$(awk -v v="$(median 4 "$out/$setting.$name.long")" 'BEGIN { if (v == "-") print "-"; else printf "%.2f\n", v }')
+    echo "| $setting | $name | ${fig[$name.map]} | ${fig[$name.paint]} | ${fig[$name.rss]} | ${fig[$name.idle]} |"
+  done
+  echo "| $setting | guide / floor | $(ratio "${fig[guide.map]}" "${fig[floor.map]}") | $(ratio "${fig[guide.paint]}" "${fig[floor.paint]}") | $(ratio "${fig[guide.rss]}" "${fig[floor.rss]}") | |"
+  unset fig
 done
-EOS
-PULSE_SERVER=unix:/nonexistent QT_QPA_PLATFORM=xcb "$tool/firstpaint-xvfb" --run bash "$script"
+echo
+echo "| setting | choice (key press to repainted page) | steps | median ms | p99 ms | max ms |"
+echo "|---|---|---|---|---|---|"
+for setting in bare desktop; do
+  for kind in roster topic all; do
+    awk -v s="$setting" -v k="$kind" '$1 == "#" && $2 == k {
+        split($3, n, "="); split($4, m, "="); split($5, p, "="); split($6, x, "=")
+        printf "| %s | %s | %s | %s | %s | %s |\n", s, k == "all" ? "every step" : k " step", n[2], m[2], p[2], x[2] }' \
+      "$out/$setting.choices"
+  done
+  grep -h '^# failures' "$out/$setting.choices" | sed "s/^# /# $setting: /"
+done

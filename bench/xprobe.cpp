@@ -258,6 +258,8 @@ public:
                 if (!area.intersects(kAbovePage))
                     continue;
                 last = nowMs();
+                if (trace_)
+                    std::fprintf(stderr, "  %.3f ms: %d,%d %dx%d\n", last - pressed, area.x, area.y, area.w, area.h);
                 result.text |= area.intersects(kText);
                 result.picture |= area.intersects(kPicture);
             }
@@ -424,6 +426,7 @@ private:
     Damage damage_ = 0;
     int damageEvent_ = 0;
     pid_t child_ = 0;
+    bool trace_ = std::getenv("XPROBE_TRACE") != nullptr;
 };
 
 struct Options {

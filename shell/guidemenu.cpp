@@ -131,6 +131,7 @@ void Tform1::buildControls()
     scrollpanel->setFont(guide::monoFont());
     // A screen reader hears the whole credits line, not the turning caption.
     scrollpanel->setAccessibleName(QString::fromLatin1(creditsLine).trimmed());
+    scrollpanel->setCaptionTurns(true);  // the marquee only ever turns its caption
 
     chars = makeList(this, "chars", QStringLiteral("Characters"), {8, 8, 121, 21});
     for (const content::RosterEntry& entry : content::roster())

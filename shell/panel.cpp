@@ -1,6 +1,7 @@
 #include "panel.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,7 +56,71 @@ void BevelPanel::setColors(const QColor& background, const QColor& text)
 {
     background_ = background;
     text_ = text;
+    turns_.reset();
     update();
+}
+
+void BevelPanel::setCaptionTurns(bool on)
+{
+    captionTurns_ = on;
+    turns_.reset();
+    update();
+}
+
+void BevelPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        turns_.reset();
+    QWidget::changeEvent(event);
+}
+
+// Draws the caption as a copy from the strip when it is a turn of the text
+// the strip holds; makes the strip first when there is none yet. Declines
+// (returns false) for anything the copy could not show exactly as drawing
+// does: a proportional font, tabs, a scaled screen, a caption that does not
+// fill the strip's width, or glyph widths that are not whole pixels.
+bool BevelPanel::drawTurned(QPainter& painter, const QRect& inside)
+{
+    if (!captionTurns_ || devicePixelRatioF() != 1.0 || caption_.isEmpty())
+        return false;
+    if (turns_ && turns_->text.size() != 2 * caption_.size())
+        turns_.reset();
+    qsizetype turn = turns_ ? turns_->text.indexOf(caption_) : -1;
+    if (turn < 0) {
+        turns_.reset();
+        const QFont face = captionFont(font());
+        if (!QFontInfo(face).fixedPitch() || caption_.contains(QLatin1Char('\t')))
+            return false;
+        const QFontMetrics metrics(face);
+        auto made = std::make_unique<Turns>();
+        made->text = caption_ + caption_;
+        made->width = metrics.size(captionFlags, caption_).width();
+        made->height = metrics.height();
+        const int twice = metrics.size(captionFlags, made->text).width();
+        if (twice != 2 * made->width || made->width % caption_.size() != 0)
+            return false;
+        made->advance = made->width / static_cast<int>(caption_.size());
+        // Far enough beyond both ends that no glyph's overhang is cut off.
+        if (made->width < inside.width() + 4 * made->advance)
+            return false;
+        made->strip = QImage(twice, made->height, QImage::Format_RGB32);
+        made->strip.fill(background_.isValid() ? background_ : palette().color(QPalette::Window));
+        QPainter strip(&made->strip);
+        strip.setFont(face);
+        strip.setPen(text_.isValid() ? text_ : palette().color(QPalette::WindowText));
+        strip.drawText(QRect(0, 0, twice, made->height), captionFlags | Qt::AlignLeft | Qt::AlignTop, made->text);
+        strip.end();
+        turns_ = std::move(made);
+        turn = 0;
+    }
+    const Turns& t = *turns_;
+    const int bandTop = (inside.top() + inside.top() + inside.height() - t.height) / 2;
+    const QRect band = QRect(inside.left(), bandTop, inside.width(), t.height).intersected(inside);
+    const int left = inside.left() + (inside.width() - t.width) / 2;
+    // Strip column of the band's first pixel.
+    const int from = static_cast<int>(turn) * t.advance + (band.left() - left);
+    painter.drawImage(band.topLeft(), t.strip, QRect(from, band.top() - bandTop, band.width(), band.height()));
+    return true;
 }
 
 void BevelPanel::paintEvent(QPaintEvent*)
@@ -82,6 +147,8 @@ void BevelPanel::paintEvent(QPaintEvent*)
     // The caption: centred across the inside, in a band one text line high
     // in the middle, and clipped to that band.
     const QRect inside = all.adjusted(1, 1, -1, -1);
+    if (drawTurned(painter, inside))
+        return;
     const QFont face = captionFont(font());
     const QFontMetrics metrics(face);
     const int textHeight = metrics.height();

@@ -4,7 +4,10 @@
 // and the caption and Close strips.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+
+#include <memory>
 
 class BevelPanel : public QWidget {
     Q_OBJECT
@@ -21,14 +24,32 @@ public:
 
     void setColors(const QColor& background, const QColor& text);
 
+    // For a caption that changes by turning (its first characters moved to
+    // its end) in a fixed-pitch font: the text is drawn once, and each new
+    // turn is a copy of the part that shows. Looks exactly as drawing the
+    // caption afresh does.
+    void setCaptionTurns(bool on);
+
 signals:
     void captionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    struct Turns {
+        QString text;   // the caption the strip was drawn from, twice over
+        QImage strip;   // that text drawn on the background, one band high
+        int advance = 0;
+        int width = 0;  // of the caption once
+        int height = 0;
+    };
+    bool drawTurned(QPainter& painter, const QRect& inside);
+
     QString caption_ = QStringLiteral(" ");
+    bool captionTurns_ = false;
+    std::unique_ptr<Turns> turns_;
     Bevel bevel_ = Bevel::Raised;
     QColor background_;
     QColor text_;

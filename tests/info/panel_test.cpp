@@ -162,6 +162,46 @@ TEST(Panel, TurnedMarqueeShiftsByOneCharacter)
     EXPECT_NE(after.copy(compared), before.copy(compared));
 }
 
+// A turning caption is copied from text drawn once; it must look exactly as
+// the same caption drawn afresh, at every turn, and after the text changes to
+// one that is no turn of it.
+TEST(Panel, TurningCaptionLooksAsDrawnAfresh)
+{
+    const QString credits = QStringLiteral("Made by: Ostrevan        Thanks to: Palidor and Kemvaris        ");
+    const QString other = QStringLiteral("Some other line, not a turn of the credits, wider than the strip");
+    struct Strip {
+        const char* name;
+        QSize size;
+        QFont font;
+    };
+    const Strip strips[] = {{"marquee", {258, 19}, guide::monoFont()},
+                            {"odd sizes", {203, 24}, guide::monoFont()},
+                            {"proportional font", {258, 19}, guide::sansFont()}};
+    for (const Strip& strip : strips) {
+        SCOPED_TRACE(strip.name);
+        BevelPanel afresh, turning;
+        for (BevelPanel* panel : {&afresh, &turning}) {
+            panel->resize(strip.size);
+            panel->setFont(strip.font);
+            panel->setColors(background, ink);
+            panel->setBevel(BevelPanel::Bevel::Lowered);
+        }
+        turning.setCaptionTurns(true);
+        QString text = credits;
+        for (qsizetype turn = 0; turn <= credits.size() + 1; ++turn) {
+            afresh.setCaption(text);
+            turning.setCaption(text);
+            ASSERT_EQ(drawn(turning), drawn(afresh)) << "turn " << turn;
+            text = text.mid(1) + text.left(1);
+        }
+        for (const QString& next : {other, other.mid(3) + other.left(3), credits}) {
+            afresh.setCaption(next);
+            turning.setCaption(next);
+            ASSERT_EQ(drawn(turning), drawn(afresh)) << next.toStdString();
+        }
+    }
+}
+
 TEST(Panel, CaptionIsAnAccessibleLabelAndRepaintsOnlyOnChange)
 {
     BevelPanel panel;
