@@ -237,6 +237,7 @@ void Tform1::loadchar(const QString& name)
     attacks->clear();
     attacks->addItem(name);
     content::writeOverview(entry, *this);
+    showLines();
     attacks->setCurrentIndex(0);
 }
 
@@ -252,6 +253,7 @@ void Tform1::attacksClick()
     const QByteArray topic = attacks->currentText().toLatin1();
     content::writeTopicPage({entry.constData(), static_cast<size_t>(entry.size())},
                             {topic.constData(), static_cast<size_t>(topic.size())}, *this);
+    showLines();
     // A move page's input, spelled for speech, is the text pane's description.
     const content::MovePage* move = content::findMovePage({entry.constData(), static_cast<size_t>(entry.size())},
                                                           {topic.constData(), static_cast<size_t>(topic.size())});
@@ -337,10 +339,22 @@ void Tform1::addTopic(std::string_view topic)
 
 void Tform1::addLine(std::string_view text, bool blankAfter)
 {
-    Memo1->appendPlainText(latin1(text));
+    if (!pendingLines_.isEmpty())
+        pendingLines_ += QLatin1Char('\n');
+    pendingLines_ += latin1(text);
     if (blankAfter)
-        Memo1->appendPlainText(QString());
-    // The insertion point stays at the end of the text and in view.
+        pendingLines_ += QLatin1Char('\n');
+}
+
+// A page's lines go into the pane in one edit, laid out once; each line is
+// a paragraph of its own, as if appended one by one. The insertion point
+// stays at the end of the text and in view.
+void Tform1::showLines()
+{
+    if (pendingLines_.isEmpty())
+        return;
+    Memo1->appendPlainText(pendingLines_);
+    pendingLines_.clear();
     Memo1->moveCursor(QTextCursor::End);
     Memo1->ensureCursorVisible();
 }

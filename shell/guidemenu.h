@@ -85,6 +85,7 @@ private:
     // content::PageSurface
     void addTopic(std::string_view topic) override;
     void addLine(std::string_view text, bool blankAfter) override;
+    void showLines();  // puts the lines a page has written into the text pane
     void loadPicture(std::string_view relativePath, std::string_view message) override;
     void setTransparent(bool on) override;
 
@@ -97,4 +98,5 @@ private:
     QString marquee_;
     bool centred_ = false;
     bool painted_ = false;
+    QString pendingLines_;  // written by the page, not yet in the text pane
 };
