@@ -92,6 +92,7 @@ int main(int argc, char** argv)
     strip->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     strip->setAlignment(Qt::AlignCenter);
     strip->setFont(font("Liberation Mono"));
+    strip->setText(QStringLiteral(" "));  // the guide's strip, too, starts with one blank
     colour(strip, panelBlue, textBlue);
 
     auto* chars = new QComboBox(&window);

@@ -2,7 +2,7 @@
 # Start-up, memory, idle and choice benchmark of the guide beside its floor
 # (bench/floor_window: a plain Qt window doing the same visible work), in
 # interleaved rounds on a private Xvfb, in two settings:
-#   bare     no session bus, no accessibility, no sound server;
+#   bare     no session bus, no accessibility, no sound server, no desktop;
 #   desktop  a private session bus (dbus-run-session) with at-spi-bus-launcher
 #            running, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1,
 #            XDG_CURRENT_DESKTOP=GNOME, and a private PulseAudio server with a
@@ -43,8 +43,10 @@ if [ "${1:-}" = --setting ]; then
     pactl info >/dev/null 2>&1 || { echo "startup.sh: pulseaudio did not start" >&2; cat "$out/pulse.log" >&2; exit 1; }
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CURRENT_DESKTOP=GNOME
   else
-    unset DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-    export PULSE_SERVER=unix:/nonexistent
+    # No session bus at all: an unset address would make libdbus start one
+    # through X11 autolaunch.
+    unset XDG_CURRENT_DESKTOP QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$out/no-session-bus PULSE_SERVER=unix:/nonexistent
   fi
   for r in $(seq "$rounds"); do
     # Alternate which program goes first.

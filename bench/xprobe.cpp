@@ -6,7 +6,8 @@
 //     first paint of a chosen pixel, and optionally a key press, the peak
 //     resident set (VmHWM) at a given time and the CPU the process then uses
 //     over an idle stretch. Prints one line:
-//       map_ms paint_ms hwm_mib idle_pct      ("-" where not measured)
+//       map_ms paint_ms hwm_mib idle_pct cpu_ms     ("-" where not measured)
+//     cpu_ms is the CPU time the process had used when the paint was seen.
 //     --at X,Y        window-relative pixel to watch (default 3,300)
 //     --rgb RRGGBB    colour the pixel must reach (default 102060)
 //     --key-at MS     press Down at MS after exec (the first choice)
@@ -496,6 +497,7 @@ int runStart(const Options& options)
     const auto painted = probe.waitPixel(options.atX, options.atY, options.rgb, deadline);
     if (!painted)
         die("the pixel never got its colour");
+    const double cpuToPaint = probe.cpuMs();
     double hwm = -1, idle = -1;
     if (options.keyAt >= 0) {
         probe.idleUntil(start + options.keyAt);
@@ -511,8 +513,8 @@ int runStart(const Options& options)
         idle = (probe.cpuMs() - cpu0) / (nowMs() - t0) * 100.0;
     }
     probe.stop();
-    std::printf("%.2f %.2f %s %s\n", *mapped - start, *painted - start, figure(hwm, "%.2f").c_str(),
-                figure(idle, "%.3f").c_str());
+    std::printf("%.2f %.2f %s %s %.2f\n", *mapped - start, *painted - start, figure(hwm, "%.2f").c_str(),
+                figure(idle, "%.3f").c_str(), cpuToPaint);
     return 0;
 }
 
