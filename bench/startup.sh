@@ -7,12 +7,13 @@
 #            running, QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1,
 #            XDG_CURRENT_DESKTOP=GNOME, and a private PulseAudio server with a
 #            null sink, so that the first choice's sound really plays.
-# Each round runs each program RUNS times: RUNS-1 short runs (exec to first
-# paint) and one long run (Down pressed at 1 s, the first choice with its
+# Each round runs each program RUNS times, the two taking turns: RUNS-1 short
+# runs (exec to first paint) and one long run (Down pressed at 1 s, the first choice with its
 # sound; VmHWM read at 5 s; CPU use over the next 3 s). Then, per setting, two
 # tours of every roster and topic step of the guide through real key presses.
 # Builds what it needs in build/ (the default preset) and prints one table.
 # Usage: bench/startup.sh [ROUNDS] [RUNS]        (default 6 rounds x 5 runs)
+#        BENCH_KEEP=FOLDER bench/startup.sh ...   also keeps the raw figures
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=$root/build/bench
@@ -23,6 +24,7 @@ probe=$bench/xprobe
 # One setting, inside its own environment: bench/startup.sh --setting NAME OUT ROUNDS RUNS
 if [ "${1:-}" = --setting ]; then
   setting=$2 out=$3 rounds=$4 runs=$5
+  declare -A programs=([guide]=$guide [floor]=$floor)
   if [ "$setting" = desktop ]; then
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
@@ -49,14 +51,15 @@ if [ "${1:-}" = --setting ]; then
     export DBUS_SESSION_BUS_ADDRESS=unix:path=$out/no-session-bus PULSE_SERVER=unix:/nonexistent
   fi
   for r in $(seq "$rounds"); do
-    # Alternate which program goes first.
+    # Run by run, guide and floor take turns, and which goes first alternates.
     if [ $((r % 2)) -eq 1 ]; then order="guide floor"; else order="floor guide"; fi
-    for name in $order; do
-      if [ "$name" = guide ]; then program=$guide; else program=$floor; fi
-      for _ in $(seq $((runs - 1))); do
-        "$probe" start -- "$program" >>"$out/$setting.$name.short" 2>>"$out/$setting.log"
+    for _ in $(seq $((runs - 1))); do
+      for name in $order; do
+        "$probe" start -- "${programs[$name]}" >>"$out/$setting.$name.short" 2>>"$out/$setting.log"
       done
-      "$probe" start --key-at 1000 --hwm-at 5000 --idle-ms 3000 -- "$program" \
+    done
+    for name in $order; do
+      "$probe" start --key-at 1000 --hwm-at 5000 --idle-ms 3000 -- "${programs[$name]}" \
         >>"$out/$setting.$name.long" 2>>"$out/$setting.log"
     done
     echo "# $setting: round $r of $rounds done" >&2
@@ -75,6 +78,8 @@ out=$(mktemp -d /tmp/guide-bench.XXXXXX)
 xvfb=
 cleanup() {
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  # BENCH_KEEP=FOLDER keeps every run's raw figures.
+  if [ -n "${BENCH_KEEP:-}" ]; then mkdir -p "$BENCH_KEEP" && cp "$out"/*.short "$out"/*.long "$out"/*.choices "$BENCH_KEEP"/ 2>/dev/null || true; fi
   rm -rf "$out"
 }
 trap cleanup EXIT
@@ -101,19 +106,20 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) p
 
 echo "# bench/startup.sh $(date -u +%Y-%m-%d), $(nproc) cores, $rounds rounds x $runs runs, $(uname -m)"
 echo
-echo "| setting | program | map ms | first paint ms | peak RSS MiB (5 s) | idle % of one core |"
-echo "|---|---|---|---|---|---|"
+echo "| setting | program | map ms | first paint ms | CPU ms to first paint | peak RSS MiB (5 s) | idle % of one core |"
+echo "|---|---|---|---|---|---|---|"
 for setting in bare desktop; do
   declare -A fig=()
   for name in guide floor; do
     files=("$out/$setting.$name.short" "$out/$setting.$name.long")
     fig[$name.map]=$(median 1 "${files[@]}")
     fig[$name.paint]=$(median 2 "${files[@]}")
+    fig[$name.cpu]=$(median 5 "${files[@]}")
     fig[$name.rss]=$(median 3 "$out/$setting.$name.long")
     fig[$name.idle]=$(awk -v v="$(median 4 "$out/$setting.$name.long")" 'BEGIN { if (v == "-") print "-"; else printf "%.2f\n", v }')
-    echo "| $setting | $name | ${fig[$name.map]} | ${fig[$name.paint]} | ${fig[$name.rss]} | ${fig[$name.idle]} |"
+    echo "| $setting | $name | ${fig[$name.map]} | ${fig[$name.paint]} | ${fig[$name.cpu]} | ${fig[$name.rss]} | ${fig[$name.idle]} |"
   done
-  echo "| $setting | guide / floor | $(ratio "${fig[guide.map]}" "${fig[floor.map]}") | $(ratio "${fig[guide.paint]}" "${fig[floor.paint]}") | $(ratio "${fig[guide.rss]}" "${fig[floor.rss]}") | |"
+  echo "| $setting | guide / floor | $(ratio "${fig[guide.map]}" "${fig[floor.map]}") | $(ratio "${fig[guide.paint]}" "${fig[floor.paint]}") | $(ratio "${fig[guide.cpu]}" "${fig[floor.cpu]}") | $(ratio "${fig[guide.rss]}" "${fig[floor.rss]}") | |"
   unset fig
 done
 echo
