@@ -5,6 +5,8 @@
 // Liberation fonts, the About page in a text pane, the About portrait decoded
 // by Qt's own image reader and drawn centred, the caption strip, and the
 // credits strip turned by a 100 ms timer. No sound, no Info window, no icon.
+// Choices in its lists show their pages (text and picture) the same
+// straightforward way, so that the guide's choices have a floor too.
 #include "content/content.h"
 
 #include <QApplication>
@@ -42,23 +44,42 @@ QFont font(const char* family)
     return face;
 }
 
-// Writes the About page the way the guide's content writes it.
+// Writes a page the way the guide's content writes it: the lines into the
+// text pane in one go, the picture decoded by Qt's reader into the label.
 class Page : public content::PageSurface {
 public:
-    Page(QPlainTextEdit* text, QComboBox* topics) : text_(text), topics_(topics) {}
+    Page(QPlainTextEdit* text, QComboBox* topics, QLabel* picture)
+        : text_(text), topics_(topics), picture_(picture)
+    {
+    }
     void addTopic(std::string_view topic) override { topics_->addItem(latin1(topic)); }
     void addLine(std::string_view line, bool blankAfter) override
     {
-        text_->appendPlainText(latin1(line));
+        if (!lines_.isEmpty())
+            lines_ += QLatin1Char('\n');
+        lines_ += latin1(line);
         if (blankAfter)
-            text_->appendPlainText(QString());
+            lines_ += QLatin1Char('\n');
     }
-    void loadPicture(std::string_view, std::string_view) override {}
+    void loadPicture(std::string_view relativePath, std::string_view) override
+    {
+        const QString path = QStringLiteral(FLOOR_BIN_DIR "/") + latin1(relativePath).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QImage image = QImageReader(path).read();
+        if (!image.isNull())
+            picture_->setPixmap(QPixmap::fromImage(image));
+    }
     void setTransparent(bool) override {}
+    void show()
+    {
+        text_->setPlainText(lines_);
+        lines_.clear();
+    }
 
 private:
     QPlainTextEdit* text_;
     QComboBox* topics_;
+    QLabel* picture_;
+    QString lines_;
 };
 
 }  // namespace
@@ -77,6 +98,7 @@ int main(int argc, char** argv)
     auto* text = new QPlainTextEdit(&window);
     text->setGeometry(8, 216, 241, 177);
     text->setReadOnly(true);
+    text->setFocusPolicy(Qt::ClickFocus);  // as in the guide: Tab goes between the two lists
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setFont(font("Liberation Sans"));
     colour(text, windowBlue, textBlue);
@@ -114,11 +136,28 @@ int main(int argc, char** argv)
     caption->setFont(font("Liberation Sans"));
     colour(caption, windowBlue, textBlue);
 
-    attacks->addItem(QStringLiteral("About"));
-    Page page(text, attacks);
-    content::writeOverview("About", page);
-    QImageReader reader(QStringLiteral(FLOOR_PORTRAIT));
-    panel->setPixmap(QPixmap::fromImage(reader.read()));
+    Page page(text, attacks, panel);
+    auto overview = [&](int row) {
+        const content::RosterEntry& entry = content::roster()[static_cast<size_t>(row)];
+        page.loadPicture(content::portraitPath(entry.name), {});
+        attacks->clear();
+        attacks->addItem(latin1(entry.name));
+        content::writeOverview(entry.name, page);
+        page.show();
+    };
+    overview(0);
+    QObject::connect(chars, &QComboBox::activated, overview);
+    QObject::connect(attacks, &QComboBox::activated, [&](int row) {
+        if (row == 0) {
+            overview(chars->currentIndex());
+            return;
+        }
+        const QByteArray entry = chars->currentText().toLatin1();
+        const QByteArray topic = attacks->currentText().toLatin1();
+        content::writeTopicPage({entry.constData(), static_cast<size_t>(entry.size())},
+                                {topic.constData(), static_cast<size_t>(topic.size())}, page);
+        page.show();
+    });
 
     QString credits = QStringLiteral("Made by: Ostrevan        Thanks to: Palidor and Kemvaris        ");
     QTimer timer;

@@ -10,7 +10,8 @@
 # Each round runs each program RUNS times, the two taking turns: RUNS-1 short
 # runs (exec to first paint) and one long run (Down pressed at 1 s, the first choice with its
 # sound; VmHWM read at 5 s; CPU use over the next 3 s). Then, per setting, two
-# tours of every roster and topic step of the guide through real key presses.
+# tours of every roster and topic step through real key presses, guide and
+# floor.
 # Builds what it needs in build/ (the default preset) and prints one table.
 # Usage: bench/startup.sh [ROUNDS] [RUNS]        (default 6 rounds x 5 runs)
 #        BENCH_KEEP=FOLDER bench/startup.sh ...   also keeps the raw figures
@@ -64,7 +65,9 @@ if [ "${1:-}" = --setting ]; then
     done
     echo "# $setting: round $r of $rounds done" >&2
   done
-  "$probe" choices --tours 2 -- "$guide" >"$out/$setting.choices" 2>>"$out/$setting.log"
+  for name in guide floor; do
+    "$probe" choices --tours 2 -- "${programs[$name]}" >"$out/$setting.$name.choices" 2>>"$out/$setting.log"
+  done
   exit 0
 fi
 
@@ -79,7 +82,7 @@ xvfb=
 cleanup() {
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
   # BENCH_KEEP=FOLDER keeps every run's raw figures.
-  if [ -n "${BENCH_KEEP:-}" ]; then mkdir -p "$BENCH_KEEP" && cp "$out"/*.short "$out"/*.long "$out"/*.choices "$BENCH_KEEP"/ 2>/dev/null || true; fi
+  if [ -n "${BENCH_KEEP:-}" ]; then mkdir -p "$BENCH_KEEP" && cp "$out"/*.short "$out"/*.long "$out"/*.choices "$out"/*.log "$BENCH_KEEP"/ 2>/dev/null || true; fi
   rm -rf "$out"
 }
 trap cleanup EXIT
@@ -123,14 +126,20 @@ for setting in bare desktop; do
   unset fig
 done
 echo
-echo "| setting | choice (key press to repainted page) | steps | median ms | p99 ms | max ms |"
-echo "|---|---|---|---|---|---|"
+echo "| setting | choice (key press to repainted page) | steps | guide median ms | floor median ms | ratio | guide p99 ms | floor p99 ms | guide max ms |"
+echo "|---|---|---|---|---|---|---|---|---|"
+# field F (name=value) of the summary line of KIND in FILE
+summary() { awk -v k="$2" -v f="$3" '$1 == "#" && $2 == k { split($f, kv, "="); print kv[2] }' "$1"; }
 for setting in bare desktop; do
+  g=$out/$setting.guide.choices f=$out/$setting.floor.choices
   for kind in roster topic all; do
-    awk -v s="$setting" -v k="$kind" '$1 == "#" && $2 == k {
-        split($3, n, "="); split($4, m, "="); split($5, p, "="); split($6, x, "=")
-        printf "| %s | %s | %s | %s | %s | %s |\n", s, k == "all" ? "every step" : k " step", n[2], m[2], p[2], x[2] }' \
-      "$out/$setting.choices"
+    label="$kind step"; [ "$kind" = all ] && label="every step"
+    echo "| $setting | $label | $(summary "$g" $kind 3) | $(summary "$g" $kind 4) | $(summary "$f" $kind 4) |" \
+         "$(ratio "$(summary "$g" $kind 4)" "$(summary "$f" $kind 4)") | $(summary "$g" $kind 5) | $(summary "$f" $kind 5) | $(summary "$g" $kind 6) |"
   done
-  grep -h '^# failures' "$out/$setting.choices" | sed "s/^# /# $setting: /"
+done
+for setting in bare desktop; do
+  for name in guide floor; do
+    grep -h '^# failures' "$out/$setting.$name.choices" | sed "s/^# /# $setting, $name: /"
+  done
 done
