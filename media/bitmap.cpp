@@ -1,9 +1,12 @@
-// Windows bitmap files: our own checks of the file and information headers
-// and of the amount of pixel data, then Qt's decoder on the bytes read.
+// Windows bitmap files: our own checks of the file and information headers,
+// of the picture's size and of the pixel data, then Qt's decoder on the bytes
+// read. The headers are read and checked first; the pixel data is read only
+// when they promise a picture within the limits below, and only as far as
+// the picture needs.
 #include "bitmap.h"
 
-#include <QBuffer>
 #include <QByteArray>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -12,15 +15,30 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace media {
 
 namespace {
 
 constexpr qint64 kFileHeaderSize = 14;
-constexpr qint64 kMaxPixels = qint64(64) * 1024 * 1024;
-// The largest file a picture within the pixel limit needs, with room for
-// headers, colour table and trailing bytes; bigger files are not read at all.
-constexpr qint64 kMaxFileSize = kMaxPixels * 4 + 16 * 1024 * 1024;
+
+// The box shows 239 x 149 pixels, 478 x 298 at twice the size; a side four
+// times as long as the longest any scale needs leaves room for pictures
+// made elsewhere, while a header declaring more is not a picture for the box.
+constexpr qint64 kMaxSide = 4096;
+
+// 4 Mi pixels decode to 16 MiB at 32 bits; with the file's bytes and the
+// box's keyed copy of the same size the largest picture allowed costs under
+// 64 MiB, yet holds the box's double size (0.14 Mi pixels) 29 times.
+constexpr qint64 kMaxPixels = qint64(4) * 1024 * 1024;
+
+// The most bytes read from one file: 32 bits for every pixel allowed, plus
+// 1 MiB for headers, colour table, a gap before the pixels and the overhead
+// of run-length code. Nothing beyond the pixel data a picture needs is read.
+constexpr qint64 kMaxFileBytes = kMaxPixels * 4 + 1024 * 1024;
 
 enum Compression : quint32 { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3 };
 
@@ -33,6 +51,17 @@ struct DibHeader {
     quint16 bitCount = 0;
     quint32 compression = kRgb;
     quint32 coloursUsed = 0;
+
+    qint64 rows() const { return std::abs(height); }
+    bool runLength() const { return compression == kRle8 || compression == kRle4; }
+    // Entries in the colour table: what the header says, or all that the
+    // depth can index (the short header has no count).
+    qint64 colours() const
+    {
+        if (bitCount > 8)
+            return 0;
+        return size != 12 && coloursUsed ? coloursUsed : qint64(1) << bitCount;
+    }
 };
 
 quint16 u16(const QByteArray& bytes, qint64 at)
@@ -50,15 +79,12 @@ bool isKnownHeaderSize(quint32 size)
     return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-std::optional<DibHeader> readDibHeader(const QByteArray& bytes)
+// `bytes` holds the file header and the whole information header.
+DibHeader parseDibHeader(const QByteArray& bytes)
 {
     const qint64 at = kFileHeaderSize;
-    if (bytes.size() < at + 4)
-        return std::nullopt;
     DibHeader h;
     h.size = u32(bytes, at);
-    if (!isKnownHeaderSize(h.size) || bytes.size() < at + qint64(h.size))
-        return std::nullopt;
     if (h.size == 12) {
         h.width = u16(bytes, at + 4);
         h.height = u16(bytes, at + 6);
@@ -92,134 +118,201 @@ bool isPlausible(const DibHeader& h)
     }
     if (h.bitCount <= 8 && h.coloursUsed > 256)
         return false;
-    return h.width * std::abs(h.height) <= kMaxPixels;
+    return h.width <= kMaxSide && h.rows() <= kMaxSide && h.width * h.rows() <= kMaxPixels;
 }
 
-// Where the colour table (or the pixel data, when there is none) would begin.
+// Where the colour table (or the pixel data, when there is none) would end.
 qint64 colourTableEnd(const DibHeader& h)
 {
     qint64 end = kFileHeaderSize + h.size;
     if (h.size == 40 && h.compression == kBitfields)
         end += 12;  // the three colour masks follow the short header
-    if (h.bitCount <= 8) {
-        const qint64 entries = h.coloursUsed ? h.coloursUsed : (qint64(1) << h.bitCount);
-        end += entries * (h.size == 12 ? 3 : 4);
-    }
-    return end;
+    return end + h.colours() * (h.size == 12 ? 3 : 4);
 }
 
-// Walks a run-length stream without decoding it: false when the data ends
-// before the end-of-bitmap code or the last row.
-bool isCompleteRunLengthStream(const QByteArray& bytes, qint64 pos, const DibHeader& h)
+qint64 stride(const DibHeader& h)
 {
+    return (h.width * h.bitCount + 31) / 32 * 4;
+}
+
+// Every colour index of uncompressed rows lies within the colour table.
+bool indexesInTable(const QByteArray& bytes, qint64 start, const DibHeader& h)
+{
+    const qint64 colours = h.colours();
+    if (colours == 0 || colours >= (qint64(1) << h.bitCount))
+        return true;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qint64 end = bytes.size();
-    qint64 row = 0;
-    while (row < h.height) {
-        if (pos + 2 > end)
-            return false;
-        const int count = data[pos];
-        const int code = data[pos + 1];
-        pos += 2;
-        if (count > 0)
-            continue;  // a run of one value (or two alternating nibbles)
-        if (code == 0) {
-            ++row;
-        } else if (code == 1) {
-            return true;
-        } else if (code == 2) {
-            if (pos + 2 > end)
+    const int bits = h.bitCount;
+    for (qint64 row = 0; row < h.rows(); ++row) {
+        const unsigned char* line = data + start + row * stride(h);
+        for (qint64 x = 0; x < h.width; ++x) {
+            const qint64 bit = x * bits;
+            const int shift = 8 - bits - int(bit % 8);
+            if (((line[bit / 8] >> shift) & ((1 << bits) - 1)) >= colours)
                 return false;
-            row += data[pos + 1];
-            pos += 2;
-        } else {
-            qint64 literal = h.compression == kRle8 ? code : (code + 1) / 2;
-            literal += literal & 1;  // literal runs are padded to a 16-bit boundary
-            if (pos + literal > end)
-                return false;
-            pos += literal;
         }
     }
     return true;
 }
 
-bool holdsAllPixels(const QByteArray& bytes, const DibHeader& h)
+// Walks a run-length stream without decoding it: true only when every run
+// stays inside its row and the rows of the picture, every colour index lies
+// within the colour table, and the stream ends with its end-of-bitmap code.
+bool isSoundRunLengthStream(const QByteArray& bytes, qint64 pos, const DibHeader& h)
 {
-    const qint64 offBits = u32(bytes, 10);
-    if (offBits > bytes.size())
-        return false;
-    // Like the decoder, read the pixels after the colour table when the
-    // offset points into it.
-    const qint64 tableEnd = colourTableEnd(h);
-    if (tableEnd > bytes.size())
-        return false;
-    const qint64 start = std::max(offBits, tableEnd);
-    if (h.compression == kRle8 || h.compression == kRle4)
-        return isCompleteRunLengthStream(bytes, start, h);
-    const qint64 stride = (h.width * h.bitCount + 31) / 32 * 4;
-    return start + stride * std::abs(h.height) <= bytes.size();
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qint64 end = bytes.size();
+    const qint64 colours = h.colours();
+    const bool fourBit = h.compression == kRle4;
+    // Checks the one or two colour indexes a byte holds.
+    const auto inTable = [&](unsigned value, qint64 pixels) {
+        if (!fourBit)
+            return value < colours;
+        return (value >> 4) < colours && (pixels < 2 || (value & 0x0f) < colours);
+    };
+    qint64 x = 0;
+    qint64 row = 0;
+    while (pos + 2 <= end) {
+        const int count = data[pos];
+        const int code = data[pos + 1];
+        pos += 2;
+        if (count > 0) {  // a run of one value (or of two alternating nibbles)
+            if (row >= h.rows() || x + count > h.width || !inTable(code, count))
+                return false;
+            x += count;
+        } else if (code == 0) {  // end of row
+            if (++row > h.rows())
+                return false;
+            x = 0;
+        } else if (code == 1) {  // end of bitmap
+            return true;
+        } else if (code == 2) {  // a jump right and up
+            if (pos + 2 > end)
+                return false;
+            x += data[pos];
+            row += data[pos + 1];
+            pos += 2;
+            if (x > h.width || row > h.rows())
+                return false;
+        } else {  // `code` pixels stored one by one
+            if (row >= h.rows() || x + code > h.width)
+                return false;
+            qint64 literal = fourBit ? (code + 1) / 2 : code;
+            const qint64 padded = literal + (literal & 1);  // padded to a 16-bit boundary
+            if (pos + padded > end)
+                return false;
+            for (qint64 i = 0; i < literal; ++i) {
+                const qint64 pixels = fourBit ? std::min<qint64>(2, code - 2 * i) : 1;
+                if (!inTable(data[pos + i], pixels))
+                    return false;
+            }
+            x += code;
+            pos += padded;
+        }
+    }
+    return false;  // the data ends before the end-of-bitmap code
 }
 
 // Qt's decoder knows the 40-, 108- and 124-byte headers but not the 52- and
 // 56-byte ones in between, which are the 40-byte header followed by the colour
 // masks. Those are widened to the 108-byte layout, with the masks in place.
-QByteArray widenedHeader(const QByteArray& bytes, const DibHeader& h)
+QByteArray widenedHeader(QByteArray bytes, const DibHeader& h)
 {
     if (h.size != 52 && h.size != 56)
         return bytes;
     const qint64 extra = 108 - qint64(h.size);
-    QByteArray out = bytes;
-    out.insert(kFileHeaderSize + h.size, QByteArray(extra, '\0'));
-    qToLittleEndian<quint32>(108, out.data() + kFileHeaderSize);
     const quint32 offBits = u32(bytes, 10);
-    if (offBits >= kFileHeaderSize + h.size)
-        qToLittleEndian<quint32>(quint32(offBits + extra), out.data() + 10);
     const quint32 fileSize = u32(bytes, 2);
-    qToLittleEndian<quint32>(quint32(fileSize + extra), out.data() + 2);
-    return out;
+    bytes.insert(kFileHeaderSize + h.size, QByteArray(extra, '\0'));
+    qToLittleEndian<quint32>(108, bytes.data() + kFileHeaderSize);
+    if (offBits >= kFileHeaderSize + h.size)
+        qToLittleEndian<quint32>(quint32(offBits + extra), bytes.data() + 10);
+    qToLittleEndian<quint32>(quint32(fileSize + extra), bytes.data() + 2);
+    return bytes;
+}
+
+// Appends bytes from the device until `bytes` holds `size` of them.
+bool readTo(QIODevice& device, QByteArray& bytes, qint64 size)
+{
+    const qint64 missing = size - bytes.size();
+    if (missing <= 0)
+        return true;
+    const QByteArray more = device.read(missing);
+    bytes += more;
+    return more.size() == missing;
 }
 
 }  // namespace
 
-std::optional<Picture> readBitmap(const QString& path)
+std::optional<Picture> readBitmap(QIODevice& device)
 {
-    // Only a regular file: a folder, a pipe or a device of that name is
-    // refused before it is opened, so nothing can block or read forever.
-    const QFileInfo info(path);
-    if (!info.isFile())
+    if (!device.isOpen() || device.isSequential() || !device.seek(0))
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 size = file.size();
+    const qint64 size = device.size();
     if (size == 0)
         return Picture{};
-    if (size < kFileHeaderSize || size > kMaxFileSize)
-        return std::nullopt;
-    const QByteArray bytes = file.read(size);
-    if (bytes.size() != size)
-        return std::nullopt;
 
+    // The file header and the size of the information header, then the
+    // whole information header.
+    QByteArray bytes;
+    if (size < kFileHeaderSize + 4 || !readTo(device, bytes, kFileHeaderSize + 4))
+        return std::nullopt;
     if (bytes[0] != 'B' || bytes[1] != 'M')
         return std::nullopt;
-    const std::optional<DibHeader> header = readDibHeader(bytes);
-    if (!header || !isPlausible(*header) || !holdsAllPixels(bytes, *header))
+    const quint32 headerSize = u32(bytes, kFileHeaderSize);
+    if (!isKnownHeaderSize(headerSize) || !readTo(device, bytes, kFileHeaderSize + headerSize))
+        return std::nullopt;
+    const DibHeader header = parseDibHeader(bytes);
+    if (!isPlausible(header))
         return std::nullopt;
 
-    QByteArray decodable = widenedHeader(bytes, *header);
-    QBuffer buffer(&decodable);
+    // Like the decoder, read the pixels after the colour table when the
+    // offset points into it.
+    const qint64 start = std::max<qint64>(u32(bytes, 10), colourTableEnd(header));
+    // Uncompressed rows need an exact amount of data; a run-length stream is
+    // as long as it is, up to its end code.
+    const qint64 wanted = header.runLength() ? std::min(size, kMaxFileBytes)
+                                             : start + stride(header) * header.rows();
+    if (start >= wanted || wanted > size || wanted > kMaxFileBytes
+        || !readTo(device, bytes, wanted))
+        return std::nullopt;
+    if (header.runLength() ? !isSoundRunLengthStream(bytes, start, header)
+                           : !indexesInTable(bytes, start, header))
+        return std::nullopt;
+
+    bytes = widenedHeader(std::move(bytes), header);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 64);
+    reader.setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 1);
     QImage image = reader.read();
-    if (image.isNull() || image.width() != header->width
-        || image.height() != std::abs(header->height))
+    if (image.isNull() || image.width() != header.width || image.height() != header.rows())
         return std::nullopt;
 
     Picture picture;
     picture.image = std::move(image);
-    picture.oneBit = header->bitCount == 1;
+    picture.oneBit = header.bitCount == 1;
     return picture;
+}
+
+std::optional<Picture> readBitmap(const QString& path)
+{
+    // Only a regular file: a folder, a pipe or a device of that name is
+    // refused before it is opened, and opening does not wait, so that a
+    // pipe put there in between is refused too instead of blocking.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status {};
+    QFile file;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return readBitmap(file);
 }
 
 }  // namespace media
