@@ -1,0 +1,43 @@
+// libFuzzer target: any bytes as a picture file, through the guide's own
+// checks and Qt's decoder, and every pixel of an accepted picture read as the
+// picture box reads it.
+#include "media/bitmap.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QtGlobal>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Qt's decoder warns about damaged files; thousands of warnings a second
+    // would only slow the run down.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    const std::optional<media::Picture> picture = media::readBitmap(file);
+    if (!picture || picture->image.isNull())
+        return 0;
+    // The box draws the picture as opaque 32-bit colours keyed on its
+    // bottom-left pixel.
+    const QImage opaque = picture->image.convertToFormat(QImage::Format_RGB32);
+    if (opaque.size() != picture->image.size())
+        __builtin_trap();
+    const QRgb key = opaque.pixel(0, opaque.height() - 1);
+    volatile quint32 keyed = 0;
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+        for (int x = 0; x < opaque.width(); ++x)
+            keyed = keyed + ((line[x] | 0xff000000u) == (key | 0xff000000u));
+    }
+    return 0;
+}
