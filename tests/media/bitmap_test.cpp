@@ -25,7 +25,7 @@ QList<QRgb> greyRamp(int n)
 {
     QList<QRgb> palette;
     for (int i = 0; i < n; ++i)
-        palette << qRgb(i * 255 / (n - 1), 255 - i * 255 / (n - 1), 7);
+        palette << qRgb(n > 1 ? i * 255 / (n - 1) : 90, n > 1 ? 255 - i * 255 / (n - 1) : 90, 7);
     return palette;
 }
 
@@ -115,6 +115,44 @@ QByteArray patched(QByteArray bytes, int at, quint32 value, int width = 4)
     return bytes;
 }
 
+// Run-length code of `width` x `height` with a colour table of `colours`
+// entries; `stream` is the code in hex, bottom row first.
+QByteArray runLength(int bitCount, int width, int height, int colours, const char* stream)
+{
+    Dib d;
+    d.width = width;
+    d.height = height;
+    d.bitCount = bitCount;
+    d.compression = bitCount == 8 ? 1 : 2;
+    d.palette = greyRamp(colours);
+    d.pixels = QByteArray::fromHex(stream);
+    return encode(d);
+}
+
+// Uncompressed indexed pixels of `width` x `height`, value(x, y) counted from
+// the top, with a colour table of `colours` entries.
+QByteArray indexedWith(int bitCount, int width, int height, int colours,
+                       const std::function<quint32(int, int)>& value)
+{
+    Dib d;
+    d.width = width;
+    d.height = height;
+    d.bitCount = bitCount;
+    d.palette = greyRamp(colours);
+    d.pixels = packRows(width, height, bitCount, value);
+    return encode(d);
+}
+
+// A picture of `width` x `height` at 24 bits, pixels included.
+QByteArray rgb24Sized(int width, int height)
+{
+    Dib d;
+    d.width = width;
+    d.height = height;
+    d.pixels = packRows(width, height, 24, colourAt);
+    return encode(d);
+}
+
 class BitmapFiles : public ::testing::Test {
 protected:
     QString write(const QByteArray& bytes, const QString& name = QStringLiteral("pic.bmp"))
@@ -155,6 +193,7 @@ TEST_P(AcceptedBitmap, GivesThePictureInTheFile)
 const QList<QRgb> ramp16 = greyRamp(16);
 const QList<QRgb> ramp256 = greyRamp(256);
 const QList<QRgb> ramp6 = greyRamp(6);
+const QList<QRgb> ramp7 = greyRamp(7);
 
 INSTANTIATE_TEST_SUITE_P(
     Readable, AcceptedBitmap,
@@ -174,7 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"EightBitPalette", [] { return indexed(40, 8); }, {5, 3}, false, ramp256[2], ramp256[12]},
         Accepted{"EightBitHeader52", [] { return indexed(52, 8); }, {5, 3}, false, ramp256[2], ramp256[12]},
         Accepted{"EightBitCoreHeader", [] { return indexed(12, 8); }, {5, 3}, false, ramp256[2], ramp256[12]},
-        Accepted{"RunLength8", [] { return rle8(); }, {4, 2}, false, ramp6[1], ramp6[5]}),
+        Accepted{"RunLength8", [] { return rle8(); }, {4, 2}, false, ramp6[1], ramp6[5]},
+        // A run of five alternating nibbles fills the bottom row; on top,
+        // three literal pixels and a run of two.
+        Accepted{"RunLength4", [] { return runLength(4, 5, 2, 7, "0512" "0000" "00033450" "0206" "0001"); },
+                 {5, 2}, false, ramp7[1], ramp7[6]},
+        Accepted{"ShortColourTableUpToItsLastEntry",
+                 [] { return indexedWith(8, 5, 3, 6, [](int x, int y) { return quint32(x + y) % 6; }); },
+                 {5, 3}, false, ramp6[2], ramp6[4]},
+        // The box's picture at twice the size, and the largest picture allowed.
+        Accepted{"TwiceTheBox", [] { return rgb24Sized(478, 298); }, {478, 298}, false,
+                 colourAt(0, 297), colourAt(477, 0)},
+        Accepted{"FourMebipixels",
+                 [] { return indexedWith(8, 4096, 1024, 256, [](int x, int y) { return quint32(3 * x + y) % 256; }); },
+                 {4096, 1024}, false, ramp256[1023 % 256], ramp256[3 * 4095 % 256]}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Refused {
@@ -229,6 +281,128 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Files that claim more than the box could ever need, each with all the
+// pixel data its header promises: refused for their size alone.
+INSTANTIATE_TEST_SUITE_P(
+    TooLarge, RefusedBitmap,
+    ::testing::Values(
+        Refused{"WiderThan4096", [] { return rgb24Sized(4097, 1); }},
+        Refused{"TallerThan4096",
+                [] { return indexedWith(8, 1, 4097, 2, [](int, int) { return 0u; }); }},
+        Refused{"MoreThanFourMebipixels",
+                [] { return indexedWith(8, 2049, 2048, 2, [](int, int) { return 0u; }); }},
+        Refused{"OneKilobyteOfRunLengthFor8192Squared",
+                [] {
+                    QByteArray stream;
+                    for (int i = 0; i < 500; ++i)
+                        stream += QByteArray::fromHex("ff01");
+                    stream += QByteArray::fromHex("0001");
+                    return runLength(8, 8192, 8192, 2, stream.toHex().constData());
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Run-length code and colour indexes that Qt's decoder would show anyway,
+// clipped or in a colour of its choosing: damaged data.
+INSTANTIATE_TEST_SUITE_P(
+    DamagedPixels, RefusedBitmap,
+    ::testing::Values(
+        Refused{"RunPastTheRowEnd", [] { return runLength(8, 4, 2, 6, "0501" "0000" "0401" "0001"); }},
+        Refused{"LiteralPastTheRowEnd",
+                [] { return runLength(8, 4, 2, 6, "0401" "0000" "00050102030405" "00" "0001"); }},
+        Refused{"RowsPastThePicture",
+                [] { return runLength(8, 4, 2, 6, "0401" "0000" "0401" "0000" "0401" "0001"); }},
+        Refused{"RowEndPastTheTopRow",
+                [] { return runLength(8, 4, 2, 6, "0401" "0000" "0401" "0000" "0000" "0001"); }},
+        Refused{"JumpPastTheRowEnd", [] { return runLength(8, 4, 2, 6, "00020500" "0001"); }},
+        Refused{"JumpPastTheTopRow", [] { return runLength(8, 4, 2, 6, "00020003" "0001"); }},
+        Refused{"NoEndOfBitmapCode", [] { return runLength(8, 4, 2, 6, "0401" "0000" "0401" "0000"); }},
+        Refused{"RunLength4PastTheRowEnd", [] { return runLength(4, 5, 2, 7, "0612" "0000" "0001"); }},
+        Refused{"RunLength4LiteralPastTheRowEnd",
+                [] { return runLength(4, 5, 2, 7, "0006123456" "00" "0001"); }},
+        Refused{"RunLength8RunIndexPastTheTable", [] { return runLength(8, 4, 2, 6, "0406" "0001"); }},
+        Refused{"RunLength8LiteralIndexPastTheTable",
+                [] { return runLength(8, 4, 2, 6, "000401020309" "0001"); }},
+        Refused{"RunLength4NibblePastTheTable", [] { return runLength(4, 5, 2, 7, "0217" "0001"); }},
+        Refused{"EightBitIndexPastTheTable",
+                [] { return indexedWith(8, 5, 3, 6, [](int x, int y) { return x == 4 && y == 1 ? 6u : 1u; }); }},
+        Refused{"FourBitIndexPastTheTable",
+                [] { return indexedWith(4, 5, 3, 6, [](int x, int) { return x == 3 ? 9u : 0u; }); }},
+        Refused{"OneBitIndexPastAOneColourTable",
+                [] { return indexedWith(1, 9, 2, 1, [](int x, int) { return x == 8 ? 1u : 0u; }); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file of `size` bytes that begins with `head` and holds zeros after it,
+// without the memory: it counts the bytes the reader asks for.
+class CountingFile : public QIODevice {
+public:
+    CountingFile(QByteArray head, qint64 size) : head_(std::move(head)), size_(size)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return size_; }
+    bool seek(qint64 pos) override
+    {
+        at_ = pos;
+        return QIODevice::seek(pos);
+    }
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = std::max<qint64>(0, std::min(max, size_ - at_));
+        for (qint64 i = 0; i < n; ++i)
+            data[i] = at_ + i < head_.size() ? head_[at_ + i] : '\0';
+        at_ += n;
+        bytesRead += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray head_;
+    qint64 size_;
+    qint64 at_ = 0;
+};
+
+struct ReadBudget {
+    const char* name;
+    std::function<QByteArray()> head;
+    qint64 size;
+    qint64 mostBytesRead;
+    bool accepted;
+    friend void PrintTo(const ReadBudget& c, std::ostream* os) { *os << c.name; }
+};
+
+class BitmapReadBudget : public ::testing::TestWithParam<ReadBudget> {};
+
+// However large the file, the reader takes the headers first and then no
+// more than the picture they describe needs.
+TEST_P(BitmapReadBudget, ReadsNoMoreThanThePictureNeeds)
+{
+    const ReadBudget& c = GetParam();
+    CountingFile file(c.head(), c.size);
+    EXPECT_EQ(media::readBitmap(file).has_value(), c.accepted);
+    EXPECT_LE(file.bytesRead, c.mostBytesRead);
+}
+
+constexpr qint64 kMiB = 1024 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Large, BitmapReadBudget,
+    ::testing::Values(
+        ReadBudget{"NoSignatureIn270MiB", [] { return QByteArray("MZ") + rgb24().mid(2); }, 270 * kMiB, 18, false},
+        ReadBudget{"UnknownHeaderIn270MiB", [] { return patched(rgb24(), 14, 64); }, 270 * kMiB, 18, false},
+        ReadBudget{"HeaderDeclaring60000Squared", [] { return patched(patched(rgb24(), 18, 60000), 22, 60000); },
+                   54, 54, false},
+        ReadBudget{"PictureFollowedBy1GiB", [] { return rgb24(); }, 1024 * kMiB, rgb24().size(), true},
+        // Row ends from the file's end onwards: refused after at most the
+        // reader's own cap (16 MiB of pixels and 1 MiB of the rest).
+        ReadBudget{"RunLengthIn1GiBOfZeros", [] { return runLength(8, 4, 2, 6, ""); }, 1024 * kMiB,
+                   17 * kMiB, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BitmapFiles, ZeroBytesGiveAnEmptyPicture)
 {
     const std::optional<media::Picture> picture = media::readBitmap(write({}));
@@ -260,6 +434,29 @@ TEST_F(BitmapFiles, MissingFileFolderAndPipeAreRefused)
     const QString pipe = dir_.filePath(QStringLiteral("pipe.bmp"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_FALSE(media::readBitmap(pipe).has_value());
+}
+
+// Links to devices, a link loop and a large sparse file without the
+// signature are refused at once; a link to a bitmap is read.
+TEST_F(BitmapFiles, OnlyRegularFilesAreRead)
+{
+    write(rgb24());
+    const auto link = [this](const char* target, const char* name) {
+        const QString path = dir_.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(QFile::link(QString::fromLatin1(target), path));
+        return path;
+    };
+    EXPECT_FALSE(media::readBitmap(link("/dev/zero", "zero.bmp")).has_value());
+    EXPECT_FALSE(media::readBitmap(link("/dev/urandom", "urandom.bmp")).has_value());
+    link("loop-b.bmp", "loop-a.bmp");
+    EXPECT_FALSE(media::readBitmap(link("loop-a.bmp", "loop-b.bmp")).has_value());
+    EXPECT_TRUE(media::readBitmap(link("pic.bmp", "link.bmp")).has_value());
+
+    QFile sparse(dir_.filePath(QStringLiteral("sparse.bmp")));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(qint64(1) << 30));
+    sparse.close();
+    EXPECT_FALSE(media::readBitmap(sparse.fileName()).has_value());
 }
 
 TEST_F(BitmapFiles, UnreadableFileIsRefused)
