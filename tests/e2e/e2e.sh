@@ -9,7 +9,7 @@ repaint=${3:-}
 # Cases that read the window as a screen reader does run on a session bus of
 # their own, so that they never reach the desktop's.
 case $case_name in
-keyboard|no-sound-server|looping-sound)
+keyboard|no-sound-server|looping-sound|huge-picture)
   if [ -z "${GUIDE_E2E_OWN_BUS:-}" ]; then
     command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session missing" >&2; exit 1; }
     GUIDE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -345,6 +345,46 @@ PY
   # The window still answers: a topic step repaints (sel2 is sound, so no box).
   steps_repaint "$win" Tab Down
   no_window '^guide$' 0.3
+  press "$win" Escape
+  expect_exit || fail "exit status"
+  ;;
+huge-picture)
+  # A 1 KB run-length bitmap that declares 8192 x 8192 pixels in place of the
+  # portrait the first roster step loads: the step gives the message, and the
+  # guide's peak memory stays within 64 MiB of what the real portrait costs.
+  copy_program
+  portrait="$work/prog/pics/portrets/Game Modes.bmp"
+  peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+  start_atspi                     # the message is read as a screen reader reads it
+  start_guide
+  win=$(wait_window "$main_title")
+  press "$win" Down
+  no_window '^guide$' 0.3
+  usual=$(peak_kib "$guide_pid")
+  press "$win" Escape
+  expect_exit || fail "exit status"
+
+  /usr/bin/python3 - "$portrait" <<'PY'
+import struct, sys
+palette = b"\x00\x00\x00\x00\xff\xff\xff\x00"
+stream = b"\xff\x01" * 480 + b"\x00\x01"
+offset = 14 + 40 + len(palette)
+info = struct.pack("<IiiHHIIiiII", 40, 8192, 8192, 1, 8, 1, len(stream), 2835, 2835, 2, 0)
+head = b"BM" + struct.pack("<IHHI", offset + len(stream), 0, 0, offset)
+open(sys.argv[1], "wb").write(head + info + palette + stream)
+PY
+  [ "$(stat -c %s "$portrait")" -le 1024 ] || fail "the hostile portrait is not 1 KB"
+  start_guide
+  win=$(wait_window "$main_title")
+  press "$win" Down
+  box=$(wait_window '^guide$')
+  /usr/bin/python3 "$(dirname "$0")/message.py" "Couldn't find Game Modes.bmp" || fail "not the portrait's message"
+  hostile=$(peak_kib "$guide_pid")
+  echo "peak RSS: $usual KiB with the portrait, $hostile KiB with a 1 KB file declaring 8192 x 8192"
+  [ $((hostile - usual)) -le $((64 * 1024)) ] || fail "the file cost $(( (hostile - usual) / 1024 )) MiB"
+  press "$box" Return
+  no_window '^guide$' 0.3
+  kill -0 "$guide_pid" || fail "the guide ended"
   press "$win" Escape
   expect_exit || fail "exit status"
   ;;
