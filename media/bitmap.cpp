@@ -25,19 +25,21 @@ namespace {
 
 constexpr qint64 kFileHeaderSize = 14;
 
-// The box shows 239 x 149 pixels, 478 x 298 at twice the size; a side four
-// times as long as the longest any scale needs leaves room for pictures
-// made elsewhere, while a header declaring more is not a picture for the box.
+// The box shows 239 x 149 pixels, 478 x 298 at twice the size: a side of
+// 4096 is over eight times the longest any supported scale needs, room
+// enough for pictures made elsewhere; a header declaring more is refused.
 constexpr qint64 kMaxSide = 4096;
 
 // 4 Mi pixels decode to 16 MiB at 32 bits; with the file's bytes and the
-// box's keyed copy of the same size the largest picture allowed costs under
-// 64 MiB, yet holds the box's double size (0.14 Mi pixels) 29 times.
+// box's keyed copy of the same size, the largest picture allowed stays well
+// under the 64 MiB one file may cost (16 Mi pixels would need about 200),
+// and it still holds the box's double size (0.14 Mi pixels) 29 times.
 constexpr qint64 kMaxPixels = qint64(4) * 1024 * 1024;
 
 // The most bytes read from one file: 32 bits for every pixel allowed, plus
-// 1 MiB for headers, colour table, a gap before the pixels and the overhead
-// of run-length code. Nothing beyond the pixel data a picture needs is read.
+// 1 MiB for headers, colour table and a gap before the pixels (run-length
+// code needs at most 2 bytes a pixel). Uncompressed rows are read only as
+// far as their last row; run-length code must end within this.
 constexpr qint64 kMaxFileBytes = kMaxPixels * 4 + 1024 * 1024;
 
 enum Compression : quint32 { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3 };
