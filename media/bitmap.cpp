@@ -160,17 +160,28 @@ bool indexesInTable(const QByteArray& bytes, qint64 start, const DibHeader& h)
 // Walks a run-length stream without decoding it: true only when every run
 // stays inside its row and the rows of the picture, every colour index lies
 // within the colour table, and the stream ends with its end-of-bitmap code.
-bool isSoundRunLengthStream(const QByteArray& bytes, qint64 pos, const DibHeader& h)
+// skipped(row, from, to) is told of every span of pixels that the stream
+// leaves unset (rows counted from the bottom, as stored), in stream order.
+template <typename Skipped>
+bool walkRunLengthStream(const QByteArray& bytes, qint64 pos, const DibHeader& h, Skipped skipped)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qint64 end = bytes.size();
     const qint64 colours = h.colours();
+    const qint64 rows = h.rows();
     const bool fourBit = h.compression == kRle4;
     // Checks the one or two colour indexes a byte holds.
     const auto inTable = [&](unsigned value, qint64 pixels) {
         if (!fourBit)
             return value < colours;
         return (value >> 4) < colours && (pixels < 2 || (value & 0x0f) < colours);
+    };
+    // Every pixel from (x, row) up to (toX, toRow), in storage order.
+    const auto skip = [&](qint64 x, qint64 row, qint64 toX, qint64 toRow) {
+        for (; row < toRow && row < rows; ++row, x = 0)
+            skipped(row, x, h.width);
+        if (row < rows && x < toX)
+            skipped(row, x, toX);
     };
     qint64 x = 0;
     qint64 row = 0;
@@ -179,25 +190,31 @@ bool isSoundRunLengthStream(const QByteArray& bytes, qint64 pos, const DibHeader
         const int code = data[pos + 1];
         pos += 2;
         if (count > 0) {  // a run of one value (or of two alternating nibbles)
-            if (row >= h.rows() || x + count > h.width || !inTable(code, count))
+            if (row >= rows || x + count > h.width || !inTable(code, count))
                 return false;
             x += count;
         } else if (code == 0) {  // end of row
-            if (++row > h.rows())
+            if (row + 1 > rows)
                 return false;
+            skip(x, row, 0, row + 1);
+            ++row;
             x = 0;
         } else if (code == 1) {  // end of bitmap
+            skip(x, row, 0, rows);
             return true;
         } else if (code == 2) {  // a jump right and up
             if (pos + 2 > end)
                 return false;
-            x += data[pos];
-            row += data[pos + 1];
+            const qint64 toX = x + data[pos];
+            const qint64 toRow = row + data[pos + 1];
             pos += 2;
-            if (x > h.width || row > h.rows())
+            if (toX > h.width || toRow > rows)
                 return false;
+            skip(x, row, toX, toRow);
+            x = toX;
+            row = toRow;
         } else {  // `code` pixels stored one by one
-            if (row >= h.rows() || x + code > h.width)
+            if (row >= rows || x + code > h.width)
                 return false;
             qint64 literal = fourBit ? (code + 1) / 2 : code;
             const qint64 padded = literal + (literal & 1);  // padded to a 16-bit boundary
@@ -213,6 +230,24 @@ bool isSoundRunLengthStream(const QByteArray& bytes, qint64 pos, const DibHeader
         }
     }
     return false;  // the data ends before the end-of-bitmap code
+}
+
+bool isSoundRunLengthStream(const QByteArray& bytes, qint64 pos, const DibHeader& h)
+{
+    return walkRunLengthStream(bytes, pos, h, [](qint64, qint64, qint64) {});
+}
+
+// Qt's decoder leaves the pixels that run-length code jumps over or never
+// reaches as it found the memory; they get the first colour of the table,
+// as a bitmap made from the file by Windows does.
+bool clearSkippedPixels(QImage& image, const QByteArray& bytes, qint64 pos, const DibHeader& h)
+{
+    if (image.format() != QImage::Format_Indexed8)
+        return false;
+    return walkRunLengthStream(bytes, pos, h, [&](qint64 row, qint64 from, qint64 to) {
+        uchar* line = image.scanLine(int(h.rows() - 1 - row));
+        std::fill(line + from, line + to, uchar(0));
+    });
 }
 
 // Qt's decoder knows the 40-, 108- and 124-byte headers but not the 52- and
@@ -282,13 +317,17 @@ std::optional<Picture> readBitmap(QIODevice& device)
                            : !indexesInTable(bytes, start, header))
         return std::nullopt;
 
-    bytes = widenedHeader(std::move(bytes), header);
-    QBuffer buffer(&bytes);
+    QByteArray decodable = widenedHeader(bytes, header);
+    if (!header.runLength())
+        bytes = QByteArray();  // only run-length code is walked again below
+    QBuffer buffer(&decodable);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 1);
     QImage image = reader.read();
     if (image.isNull() || image.width() != header.width || image.height() != header.rows())
+        return std::nullopt;
+    if (header.runLength() && !clearSkippedPixels(image, bytes, start, header))
         return std::nullopt;
 
     Picture picture;

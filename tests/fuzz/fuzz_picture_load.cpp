@@ -27,6 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<media::Picture> picture = media::readBitmap(file);
     if (!picture || picture->image.isNull())
         return 0;
+    // Our checks promise that every colour index lies within the table.
+    if (picture->image.colorCount() > 0) {
+        const QImage& image = picture->image;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelIndex(x, y) >= image.colorCount())
+                    __builtin_trap();
+    }
     // The box draws the picture as opaque 32-bit colours keyed on its
     // bottom-left pixel.
     const QImage opaque = picture->image.convertToFormat(QImage::Format_RGB32);

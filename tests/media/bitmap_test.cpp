@@ -403,6 +403,31 @@ INSTANTIATE_TEST_SUITE_P(
                    17 * kMiB, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Qt's decoder leaves whatever the memory held where run-length code jumps
+// over pixels or ends early; the reader gives them the first colour. A
+// picture of the same size read just before leaves its pixels in memory
+// that the next one may get.
+TEST_F(BitmapFiles, PixelsRunLengthCodeSkipsGetTheFirstColour)
+{
+    ASSERT_TRUE(media::readBitmap(write(indexedWith(8, 64, 64, 6, [](int, int) { return 5u; }),
+                                        QStringLiteral("before.bmp"))).has_value());
+    // The bottom row in colour 1; a row end; a jump of 10 right and 2 up;
+    // four pixels of colour 2; the end.
+    const std::optional<media::Picture> picture =
+        media::readBitmap(write(runLength(8, 64, 64, 6, "4001" "0000" "0002" "0a02" "0402" "0001")));
+    ASSERT_TRUE(picture.has_value());
+    const QImage& image = picture->image;
+    int wrong = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const QRgb expected = y == 63 ? ramp6[1] : y == 60 && x >= 10 && x < 14 ? ramp6[2] : ramp6[0];
+            if ((image.pixel(x, y) | 0xff000000u) != expected && wrong++ < 5)
+                ADD_FAILURE() << "pixel " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(BitmapFiles, ZeroBytesGiveAnEmptyPicture)
 {
     const std::optional<media::Picture> picture = media::readBitmap(write({}));
