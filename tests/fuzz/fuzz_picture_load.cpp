@@ -11,6 +11,14 @@
 #include <cstddef>
 #include <cstdint>
 
+// Every new allocation filled with one byte, whatever its size, so that a
+// pixel the decoder never sets shows as colour index 190 and fails the check
+// below instead of holding whatever the memory held.
+extern "C" const char* __asan_default_options()
+{
+    return "max_malloc_fill_size=2147483647:malloc_fill_byte=190";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Qt's decoder warns about damaged files; thousands of warnings a second
