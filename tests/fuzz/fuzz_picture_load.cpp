@@ -19,6 +19,47 @@ extern "C" const char* __asan_default_options()
     return "max_malloc_fill_size=2147483647:malloc_fill_byte=190";
 }
 
+namespace {
+
+// The checks of an accepted picture, left out of the coverage the fuzzer
+// follows: a comparison per pixel would only slow it down.
+__attribute__((no_sanitize("coverage"))) void checkPixels(const QImage& image)
+{
+    // Our checks promise that every colour index lies within the table.
+    const int colours = image.colorCount();
+    if (image.format() == QImage::Format_Indexed8) {
+        bool inTable = true;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* line = image.constScanLine(y);
+            for (int x = 0, width = image.width(); x < width; ++x)
+                inTable &= line[x] < colours;
+        }
+        if (!inTable)
+            __builtin_trap();
+    } else if (colours == 1) {  // one bit a pixel, one colour
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelIndex(x, y) != 0)
+                    __builtin_trap();
+    }
+    // The box draws the picture as opaque 32-bit colours keyed on its
+    // bottom-left pixel.
+    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    if (opaque.size() != image.size())
+        __builtin_trap();
+    const QRgb key = opaque.pixel(0, opaque.height() - 1) | 0xff000000u;
+    quint32 keyed = 0;
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+        for (int x = 0, width = opaque.width(); x < width; ++x)
+            keyed += (line[x] | 0xff000000u) == key;
+    }
+    volatile quint32 sink = keyed;
+    (void)sink;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     // Qt's decoder warns about damaged files; thousands of warnings a second
@@ -33,27 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     const std::optional<media::Picture> picture = media::readBitmap(file);
-    if (!picture || picture->image.isNull())
-        return 0;
-    // Our checks promise that every colour index lies within the table.
-    if (picture->image.colorCount() > 0) {
-        const QImage& image = picture->image;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelIndex(x, y) >= image.colorCount())
-                    __builtin_trap();
-    }
-    // The box draws the picture as opaque 32-bit colours keyed on its
-    // bottom-left pixel.
-    const QImage opaque = picture->image.convertToFormat(QImage::Format_RGB32);
-    if (opaque.size() != picture->image.size())
-        __builtin_trap();
-    const QRgb key = opaque.pixel(0, opaque.height() - 1);
-    volatile quint32 keyed = 0;
-    for (int y = 0; y < opaque.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-        for (int x = 0; x < opaque.width(); ++x)
-            keyed = keyed + ((line[x] | 0xff000000u) == (key | 0xff000000u));
-    }
+    if (picture && !picture->image.isNull())
+        checkPixels(picture->image);
     return 0;
 }
