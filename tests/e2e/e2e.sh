@@ -20,20 +20,16 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done
+  stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/x11.sh"
 
-# A private X server; its display number comes back on a pipe.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 # No sound server unless a case starts one: choices are silent.
@@ -53,24 +49,6 @@ start_guide() {
   (cd / && exec "$prog" >"$work/guide.log" 2>&1) &
   guide_pid=$!
   pids+=("$guide_pid")
-}
-
-# Waits for a visible window whose name matches; prints its id.
-wait_window() {
-  local pattern=$1 id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$guide_pid" 2>/dev/null || fail "the guide exited while waiting for '$pattern': $(cat "$work/guide.log")"
-    sleep 0.05
-  done
-  fail "no window '$pattern'"
-}
-
-no_window() {
-  local pattern=$1
-  sleep "${2:-0.5}"
-  [ -z "$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)" ] || fail "unexpected window '$pattern'"
 }
 
 geometry() {  # prints "X Y W H" of a window

@@ -14,12 +14,14 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  stop_xvfb
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$source_dir/tests/support/x11.sh"
 
 id=org.example.BrawlmereGuide
 pkg=brawlmere2-guide
@@ -39,36 +41,13 @@ png_size() {  # prints "W H" of a PNG file
   python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); assert d[:8]==b"\x89PNG\r\n\x1a\n"; print(*struct.unpack(">II", d[16:24]))' "$1"
 }
 
-start_xvfb() {
-  exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
-
 start_launcher() {
   (cd / && exec "$launcher" >"$work/guide.log" 2>&1) &
   guide_pid=$!
   pids+=("$guide_pid")
 }
 
-wait_window() {  # waits for a visible window named exactly $1; prints its id
-  local win
-  for _ in $(seq 200); do
-    win=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$win" ] && { echo "$win"; return 0; }
-    kill -0 "$guide_pid" 2>/dev/null || fail "the guide exited: $(cat "$work/guide.log")"
-    sleep 0.05
-  done
-  fail "no window '$1'"
-}
-
-no_message_box() {
-  sleep "${1:-0.4}"
-  [ -z "$(xdotool search --onlyvisible --name '^guide$' 2>/dev/null || true)" ] || fail "a message box came up: $(cat "$work/guide.log")"
-}
+no_message_box() { no_window '^guide$' "${1:-0.4}"; }
 
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export PULSE_SERVER="unix:$work/no-such-socket"   # choices are silent
@@ -114,7 +93,7 @@ launcher)
   install_guide
   start_xvfb
   start_launcher
-  win=$(wait_window "$main_title")
+  win=$(wait_window "^$main_title\$")
   no_message_box
   class=$(xprop -id "$win" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\(.*\)", "\(.*\)"$/\1 \2/p')
   wanted=$(entry_key StartupWMClass)
