@@ -123,12 +123,8 @@ struct OpenAnswer {
 }  // namespace
 
 MediaPlayer::MediaPlayer(EngineSource source, Thread thread)
-    : source_(std::move(source))
+    : source_(std::move(source)), ownThread_(thread == Thread::Own)
 {
-    if (thread == Thread::Caller)
-        return;
-    worker_ = std::make_shared<Worker>();
-    worker_->thread = std::thread([w = worker_] { Worker::run(w); });
 }
 
 MediaPlayer::~MediaPlayer()
@@ -159,9 +155,15 @@ MediaPlayer::~MediaPlayer()
 
 void MediaPlayer::post(std::function<void()> job)
 {
-    if (!worker_) {
+    if (!ownThread_) {
         job();
         return;
+    }
+    // The audio thread starts with the first job (the preload after the
+    // window's first paint), so that start-up does not pay for it.
+    if (!worker_) {
+        worker_ = std::make_shared<Worker>();
+        worker_->thread = std::thread([w = worker_] { Worker::run(w); });
     }
     std::lock_guard lock(worker_->mutex);
     worker_->jobs.push_back(std::move(job));

@@ -54,8 +54,8 @@ class MediaPlayer {
 public:
     using EngineSource = std::function<AudioEngine*()>;
     // Where the engine source and the engine's calls run: on the player's
-    // own audio thread, or (for tests of what calls the player) at once on
-    // the caller's.
+    // own audio thread (started with the first job), or (for tests of what
+    // calls the player) at once on the caller's.
     enum class Thread { Own, Caller };
     explicit MediaPlayer(EngineSource source = moduleAudioEngine, Thread thread = Thread::Own);
     ~MediaPlayer();  // releases the open sound
@@ -84,7 +84,8 @@ private:
     void post(std::function<void()> job);
 
     EngineSource source_;
-    std::shared_ptr<Worker> worker_;  // none on the caller's thread
+    bool ownThread_;
+    std::shared_ptr<Worker> worker_;  // made at the first job; none on the caller's thread
     QString fileName_;
     bool open_ = false;
 };
