@@ -73,12 +73,19 @@ void PictureBox::prepare()
     const QRgb key = picture_.oneBit ? qRgb(255, 255, 255) : (own.pixel(0, own.height() - 1) | 0xff000000u);
     drawn_ = QImage(opaque.size(), QImage::Format_ARGB32_Premultiplied);
     drawn_.setDevicePixelRatio(ratio);
-    for (int y = 0; y < opaque.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(drawn_.scanLine(y));
-        for (int x = 0; x < opaque.width(); ++x) {
-            const QRgb pixel = in[x] | 0xff000000u;
-            out[x] = pixel == key ? 0 : pixel;
+    // The sizes once, not per pixel: QImage's accessors are calls into Qt.
+    const int width = opaque.width();
+    const int height = opaque.height();
+    const uchar* in = opaque.constBits();
+    uchar* out = drawn_.bits();
+    const qsizetype inStride = opaque.bytesPerLine();
+    const qsizetype outStride = drawn_.bytesPerLine();
+    for (int y = 0; y < height; ++y, in += inStride, out += outStride) {
+        const auto* from = reinterpret_cast<const QRgb*>(in);
+        auto* to = reinterpret_cast<QRgb*>(out);
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = from[x] | 0xff000000u;
+            to[x] = pixel == key ? 0 : pixel;
         }
     }
 }
