@@ -4,8 +4,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <climits>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace media {
 
@@ -37,12 +44,18 @@ QString matchIgnoringCase(const QString& directory, const QString& component)
 QString programFolder()
 {
 #ifdef Q_OS_LINUX
-    // Read anew on every call, so a moved program finds its files beside it.
-    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    if (!exe.isEmpty()) {
-        const QString folder = QFileInfo(exe).absolutePath();
-        if (QFileInfo(folder).isDir())
-            return withSlash(folder);
+    // Read anew on every call, so a moved program finds its files beside it:
+    // one readlink and one stat, without QFileInfo's allocations and
+    // canonicalisation.
+    char exe[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", exe, sizeof exe);
+    if (length > 0 && length < ssize_t(sizeof exe) && exe[0] == '/') {
+        const std::string_view target(exe, size_t(length));
+        const size_t slash = target.rfind('/');
+        const std::string folder(target.substr(0, slash == 0 ? 1 : slash));
+        struct stat status {};
+        if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+            return withSlash(QFile::decodeName(QByteArray(folder.data(), qsizetype(folder.size()))));
     }
 #endif
     if (QCoreApplication::instance())
