@@ -111,16 +111,12 @@ struct MediaPlayer::Worker {
     }
 };
 
-namespace {
-
 // The answer to one open, given by the audio thread.
-struct OpenAnswer {
+struct MediaPlayer::OpenAnswer {
     std::mutex mutex;
     std::condition_variable given;
     std::optional<bool> opened;
 };
-
-}  // namespace
 
 MediaPlayer::MediaPlayer(EngineSource source, Thread thread)
     : source_(std::move(source)), ownThread_(thread == Thread::Own)
@@ -170,11 +166,12 @@ void MediaPlayer::post(std::function<void()> job)
     worker_->wake.notify_all();
 }
 
-bool MediaPlayer::open()
+void MediaPlayer::requestOpen()
 {
     const bool release = open_;
     open_ = false;
     auto answer = std::make_shared<OpenAnswer>();
+    pending_ = answer;
     post([source = source_, name = fileName_, release, answer] {
         AudioEngine* engine = source ? source() : nullptr;
         if (release && engine)
@@ -189,6 +186,14 @@ bool MediaPlayer::open()
         answer->opened = opened;
         answer->given.notify_all();
     });
+}
+
+bool MediaPlayer::open()
+{
+    if (!pending_)
+        requestOpen();
+    const std::shared_ptr<OpenAnswer> answer = std::move(pending_);
+    pending_.reset();
     std::unique_lock lock(answer->mutex);
     answer->given.wait_for(lock, kOpenAnswerBound, [&] { return answer->opened.has_value(); });
     // No answer in time: the sound counts as opened, and plays if it was.

@@ -68,6 +68,10 @@ public:
     // Releases the sound opened before, then opens fileName(). False on
     // failure; waits at most kOpenAnswerBound for the answer.
     bool open();
+    // The first half of open(): asks the audio thread to open fileName() and
+    // returns at once, so that the caller can do other work while the sound
+    // decodes. The next open() only waits for that answer.
+    void requestOpen();
     // Starts the open sound without waiting; false (and silent) when none is open.
     bool play();
     bool isOpen() const { return open_; }
@@ -81,6 +85,7 @@ public:
 
 private:
     struct Worker;
+    struct OpenAnswer;
     void post(std::function<void()> job);
 
     EngineSource source_;
@@ -88,6 +93,7 @@ private:
     std::shared_ptr<Worker> worker_;  // made at the first job; none on the caller's thread
     QString fileName_;
     bool open_ = false;
+    std::shared_ptr<OpenAnswer> pending_;  // asked for by requestOpen(), not yet awaited
 };
 
 }  // namespace media

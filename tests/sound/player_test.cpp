@@ -51,8 +51,8 @@ private:
 };
 
 struct Step {
-    enum Op { Open, Play, Destroy } op;
-    QString file{};         // for Open
+    enum Op { Open, OpenAhead, Play, Destroy } op;
+    QString file{};         // for Open and OpenAhead
     bool result = true;     // what open() or play() returns
 };
 
@@ -63,6 +63,9 @@ struct PlayerCase {
 };
 
 Step open(const char* file, bool result = true) { return {Step::Open, QString::fromLatin1(file), result}; }
+// requestOpen(), then open() after the file name has moved on: the answer is
+// the requested file's, opened once.
+Step openAhead(const char* file, bool result = true) { return {Step::OpenAhead, QString::fromLatin1(file), result}; }
 Step play(bool result = true) { return {Step::Play, {}, result}; }
 Step destroy() { return {Step::Destroy}; }
 
@@ -80,6 +83,13 @@ TEST_P(PlayerOrder, EngineSeesTheCallsInOrder)
         case Step::Open:
             player->setFileName(step.file);
             EXPECT_EQ(player->open(), step.result) << "open " << step.file.toStdString();
+            EXPECT_EQ(player->isOpen(), step.result);
+            break;
+        case Step::OpenAhead:
+            player->setFileName(step.file);
+            player->requestOpen();
+            player->setFileName(QStringLiteral("later.wav"));
+            EXPECT_EQ(player->open(), step.result) << "open ahead " << step.file.toStdString();
             EXPECT_EQ(player->isOpen(), step.result);
             break;
         case Step::Play:
@@ -115,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(Sound, PlayerOrder, testing::Values(
     PlayerCase{"DestroyReleasesTheOpenSound",
                {open("a.wav"), play(), destroy()},
                {"open a.wav", "play", "close"}},
+    PlayerCase{"OpenAskedAheadIsAnsweredForTheRequestedFileOnce",
+               {openAhead("a.wav"), play(), openAhead("b.wav"), play()},
+               {"open a.wav", "play", "close", "open b.wav", "play"}},
+    PlayerCase{"FailedOpenAskedAheadFailsAndReleasesThePreviousSound",
+               {open("a.wav"), play(), openAhead("bad.wav", false), play(false)},
+               {"open a.wav", "play", "close", "open bad.wav"}},
     PlayerCase{"DestroyAfterAFailedOpenReleasesNothing",
                {open("bad.wav", false), destroy()},
                {"open bad.wav"}}),
