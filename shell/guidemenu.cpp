@@ -212,17 +212,26 @@ void Tform1::showMessage(const QString& text)
     services_.messages->show(text);
 }
 
-void Tform1::playSelectionSound(const QString& soundFile, const QString& message)
+void Tform1::playSelectionSound(const QString& soundFile, const QString& message, std::string_view firstPicture)
 {
     MediaPlayer1.setFileName(media::resolvePath(folder(), soundFile));
+    MediaPlayer1.requestOpen();
+    // Reading the file changes nothing on screen: the message, if any, still
+    // comes over the previous page, and the page's picture is read on this
+    // choice as on every other.
+    if (!firstPicture.empty())
+        ahead_ = PictureAhead{std::string(firstPicture), readPicture(firstPicture)};
     if (!MediaPlayer1.open() || !MediaPlayer1.play())
         showMessage(message);
 }
 
 void Tform1::charsClick()
 {
-    playSelectionSound(QStringLiteral("audio\\sel1.wav"), QStringLiteral("Couldn't find sel1.wav"));
+    const QByteArray entry = chars->currentText().toLatin1();
+    playSelectionSound(QStringLiteral("audio\\sel1.wav"), QStringLiteral("Couldn't find sel1.wav"),
+                       content::portraitPath({entry.constData(), static_cast<size_t>(entry.size())}));
     loadchar(chars->currentText());
+    ahead_.reset();
 }
 
 void Tform1::loadchar(const QString& name)
@@ -241,9 +250,25 @@ void Tform1::loadchar(const QString& name)
     attacks->setCurrentIndex(0);
 }
 
+std::string Tform1::firstTopicPicture() const
+{
+    const QByteArray entryName = chars->currentText().toLatin1();
+    const QByteArray topicName = attacks->currentText().toLatin1();
+    const std::string_view entry(entryName.constData(), static_cast<size_t>(entryName.size()));
+    const std::string_view topic(topicName.constData(), static_cast<size_t>(topicName.size()));
+    if (entry == topic)
+        return content::portraitPath(entry);  // the overview comes first
+    if (const content::ReferencePage* page = content::findReferencePage(entry, topic))
+        return content::picturePath(*page);
+    if (const content::MovePage* page = content::findMovePage(entry, topic))
+        return content::picturePath(*page);
+    return {};
+}
+
 void Tform1::attacksClick()
 {
-    playSelectionSound(QStringLiteral("audio\\sel2.wav"), QStringLiteral("Couldn't find sel2.wav"));
+    playSelectionSound(QStringLiteral("audio\\sel2.wav"), QStringLiteral("Couldn't find sel2.wav"),
+                       firstTopicPicture());
     Memo1->clear();
     if (attacks->currentText() != chars->currentText())
         Image1->setTransparent(true);
@@ -258,6 +283,7 @@ void Tform1::attacksClick()
     const content::MovePage* move = content::findMovePage({entry.constData(), static_cast<size_t>(entry.size())},
                                                           {topic.constData(), static_cast<size_t>(topic.size())});
     Memo1->setAccessibleDescription(move ? latin1(content::spokenMoveInput(*move)) : QString());
+    ahead_.reset();
 }
 
 void Tform1::Timer1Timer()
@@ -359,13 +385,23 @@ void Tform1::showLines()
     Memo1->ensureCursorVisible();
 }
 
+// On a screen of twice the density, the same picture painted at twice the
+// size too, where there is one.
+std::optional<media::BoxPicture> Tform1::readPicture(std::string_view relativePath)
+{
+    return media::readBoxPicture(folder(), latin1(relativePath), latin1(content::doubleSizePath(relativePath)),
+                                 Image1->devicePixelRatioF());
+}
+
 void Tform1::loadPicture(std::string_view relativePath, std::string_view message)
 {
-    // On a screen of twice the density, the same picture painted at twice the
-    // size too, where there is one.
-    if (std::optional<media::BoxPicture> picture
-        = media::readBoxPicture(folder(), latin1(relativePath), latin1(content::doubleSizePath(relativePath)),
-                                Image1->devicePixelRatioF())) {
+    std::optional<media::BoxPicture> picture;
+    if (ahead_ && ahead_->path == relativePath)
+        picture = std::move(ahead_->picture);
+    else
+        picture = readPicture(relativePath);
+    ahead_.reset();
+    if (picture) {
         Image1->setPicture(picture->picture, picture->twice);
         Image1->setAccessibleDescription(latin1(content::pictureDescription(relativePath)));
     } else {

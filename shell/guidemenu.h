@@ -4,6 +4,7 @@
 #pragma once
 
 #include "content/content.h"
+#include "media/picturebox.h"
 #include "media/sound.h"
 
 #include <QString>
@@ -11,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -79,7 +82,12 @@ private:
     // FormKeyPress: Esc in a bound control closes the window.
     bool FormKeyPress(QObject* sender, QKeyEvent* key);
 
-    void playSelectionSound(const QString& soundFile, const QString& message);
+    // Plays a selection sound, or shows message when it does not open.
+    // While the audio thread opens the sound, the choice's first picture
+    // (firstPicture, when there is one) is read ahead.
+    void playSelectionSound(const QString& soundFile, const QString& message, std::string_view firstPicture);
+    std::optional<media::BoxPicture> readPicture(std::string_view relativePath);
+    std::string firstTopicPicture() const;  // the first picture the topic choice loads
     QString folder() const;
 
     // content::PageSurface
@@ -99,4 +107,11 @@ private:
     bool centred_ = false;
     bool painted_ = false;
     QString pendingLines_;  // written by the page, not yet in the text pane
+    // The current choice's first picture, read while its sound opened; taken
+    // by the choice's first load of that path, and dropped when the choice ends.
+    struct PictureAhead {
+        std::string path;
+        std::optional<media::BoxPicture> picture;
+    };
+    std::optional<PictureAhead> ahead_;
 };
