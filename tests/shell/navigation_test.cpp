@@ -130,6 +130,37 @@ TEST(Navigation, MessagesComeWhileThePreviousStateIsShown)
     EXPECT_EQ(f.form().Image1->picture().image.cacheKey(), vornPicture) << "previous picture stays";
 }
 
+// A page's picture is read while the choice's sound opens; it is still read
+// on every choice, never kept from the one before.
+TEST(Navigation, EveryChoiceReadsItsPictureFileAnew)
+{
+    WindowFixture f;
+    struct Step {
+        const char* file;
+        std::function<void()> choose;
+    };
+    const Step steps[] = {
+        {"pics/portrets/Vorn.bmp", [&] { f.chooseEntry("Vorn"); }},
+        {"pics/portrets/Vorn.bmp", [&] { f.chooseTopic("Vorn"); }},
+        {nullptr, [&] { f.chooseTopic("Ram Fist"); }},
+    };
+    int colour = 0;
+    for (const Step& step : steps) {
+        step.choose();
+        const std::string path = step.file ? std::string(step.file)
+                                           : content::picturePath(*content::findMovePage("Vorn", "Ram Fist"));
+        const QString file = f.folder() + QString::fromStdString(path).replace('\\', '/');
+        for (int round = 0; round < 2; ++round) {
+            const QRgb written = qRgb(++colour, 7, 9);
+            writeFile(file, bitmapBytes(3, 2, written));
+            step.choose();
+            EXPECT_EQ(f.form().Image1->picture().image.pixel(1, 1) | 0xff000000u, written)
+                << path << ", chosen again after the file changed";
+        }
+    }
+    EXPECT_TRUE(f.messages.shown.isEmpty());
+}
+
 TEST(Navigation, NamesAreComparedExactly)
 {
     WindowFixture f;
