@@ -14,6 +14,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from observe import walk
+
 MAIN_TITLE = "^Brawlmere 2  Character Guide$"
 CREDITS = "Made by: Ostrevan        Thanks to: Palidor and Kemvaris"
 CAPTION = "Brawlmere Character Guide v1.9"
@@ -60,15 +62,6 @@ def find_app():
                 return app
         time.sleep(0.1)
     return None
-
-
-def walk(node, depth=0):
-    yield node
-    if depth > 12:
-        return
-    for child in node:
-        if child is not None:
-            yield from walk(child, depth + 1)
 
 
 def find(app, role, name=None, description=None):

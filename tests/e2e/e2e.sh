@@ -356,7 +356,7 @@ PY
   win=$(wait_window "$main_title")
   press "$win" Down
   box=$(wait_window '^guide$')
-  /usr/bin/python3 "$(dirname "$0")/message.py" "Couldn't find Game Modes.bmp" || fail "not the portrait's message"
+  /usr/bin/python3 "$(dirname "$0")/observe.py" shows "Couldn't find Game Modes.bmp" || fail "not the portrait's message"
   hostile=$(peak_kib "$guide_pid")
   echo "peak RSS: $usual KiB with the portrait, $hostile KiB with a 1 KB file declaring 8192 x 8192"
   [ $((hostile - usual)) -le $((64 * 1024)) ] || fail "the file cost $(( (hostile - usual) / 1024 )) MiB"

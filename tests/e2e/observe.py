@@ -6,6 +6,8 @@ screen reader reads it; exits 1 with what it saw when it never does.
   observe.py focus NAME       the control with the keyboard focus is NAME: a
                               list by its description ("Characters",
                               "Attacks"), since its name is its chosen item
+  observe.py shows TEXT       one of the guide's windows shows TEXT, such as
+                              a message box its message
 """
 import re
 import sys
@@ -48,10 +50,15 @@ def focused(app):
     return None
 
 
+def names(app):
+    return sorted({node.name for node in walk(app) if node.name})
+
+
 CHECKS = {
     "page": (page_text, lambda seen, want: seen is not None and re.search(want, seen)),
     "no-page": (page_text, lambda seen, want: seen is not None and not re.search(want, seen)),
     "focus": (focused, lambda seen, want: seen == want),
+    "shows": (names, lambda seen, want: seen is not None and want in seen),
 }
 
 
@@ -73,4 +80,5 @@ def main(kind, wanted):
     return 1
 
 
-sys.exit(main(sys.argv[1], sys.argv[2]))
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2]))
