@@ -356,11 +356,11 @@ private:
 
     pid_t ownerPid(Window window)
     {
-        XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
+        XResClientIdSpec query{window, XRES_CLIENT_ID_PID_MASK};
         long count = 0;
         XResClientIdValue* ids = nullptr;
         pid_t pid = -1;
-        if (XResQueryClientIds(display_, 1, &spec, &count, &ids) == Success) {
+        if (XResQueryClientIds(display_, 1, &query, &count, &ids) == Success) {
             for (long i = 0; i < count && pid < 0; ++i)
                 pid = XResGetClientPid(&ids[i]);
             XResClientIdsDestroy(count, ids);

@@ -156,17 +156,17 @@ private:
 
     void startPlayback()
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(rate_), std::uint8_t(channels_)};
-        if (!pa_sample_spec_valid(&spec))
+        const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(rate_), std::uint8_t(channels_)};
+        if (!pa_sample_spec_valid(&format))
             return;
         auto playback = std::make_unique<Playback>();
         playback->samples = samples_;
-        playback->stream = pa_stream_new(context_, "selection sound", &spec, nullptr);
+        playback->stream = pa_stream_new(context_, "selection sound", &format, nullptr);
         if (!playback->stream)
             return;
         pa_buffer_attr attr;
         attr.maxlength = std::uint32_t(-1);
-        attr.tlength = std::uint32_t(pa_usec_to_bytes(kTargetLengthMs * PA_USEC_PER_MSEC, &spec));
+        attr.tlength = std::uint32_t(pa_usec_to_bytes(kTargetLengthMs * PA_USEC_PER_MSEC, &format));
         attr.prebuf = std::uint32_t(-1);
         attr.minreq = std::uint32_t(-1);
         attr.fragsize = std::uint32_t(-1);
