@@ -45,6 +45,12 @@ QString latin1(std::string_view text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The bytes of a list's Latin-1 text, as the content tables take them.
+std::string_view view(const QByteArray& text)
+{
+    return {text.constData(), static_cast<size_t>(text.size())};
+}
+
 // List items 13 pixels high, in the opened list too.
 class ItemDelegate : public QStyledItemDelegate {
 public:
@@ -229,7 +235,7 @@ void Tform1::charsClick()
 {
     const QByteArray entry = chars->currentText().toLatin1();
     playSelectionSound(QStringLiteral("audio\\sel1.wav"), QStringLiteral("Couldn't find sel1.wav"),
-                       content::portraitPath({entry.constData(), static_cast<size_t>(entry.size())}));
+                       content::portraitPath(view(entry)));
     loadchar(chars->currentText());
     ahead_.reset();
 }
@@ -237,7 +243,7 @@ void Tform1::charsClick()
 void Tform1::loadchar(const QString& name)
 {
     const QByteArray key = name.toLatin1();
-    const std::string_view entry(key.constData(), static_cast<size_t>(key.size()));
+    const std::string_view entry = view(key);
     Memo1->clear();
     if (!Memo1->accessibleDescription().isEmpty())
         Memo1->setAccessibleDescription(QString());  // an overview has no input
@@ -254,8 +260,8 @@ std::string Tform1::firstTopicPicture() const
 {
     const QByteArray entryName = chars->currentText().toLatin1();
     const QByteArray topicName = attacks->currentText().toLatin1();
-    const std::string_view entry(entryName.constData(), static_cast<size_t>(entryName.size()));
-    const std::string_view topic(topicName.constData(), static_cast<size_t>(topicName.size()));
+    const std::string_view entry = view(entryName);
+    const std::string_view topic = view(topicName);
     if (entry == topic)
         return content::portraitPath(entry);  // the overview comes first
     if (const content::ReferencePage* page = content::findReferencePage(entry, topic))
@@ -276,12 +282,10 @@ void Tform1::attacksClick()
         loadchar(chars->currentText());
     const QByteArray entry = chars->currentText().toLatin1();
     const QByteArray topic = attacks->currentText().toLatin1();
-    content::writeTopicPage({entry.constData(), static_cast<size_t>(entry.size())},
-                            {topic.constData(), static_cast<size_t>(topic.size())}, *this);
+    content::writeTopicPage(view(entry), view(topic), *this);
     showLines();
     // A move page's input, spelled for speech, is the text pane's description.
-    const content::MovePage* move = content::findMovePage({entry.constData(), static_cast<size_t>(entry.size())},
-                                                          {topic.constData(), static_cast<size_t>(topic.size())});
+    const content::MovePage* move = content::findMovePage(view(entry), view(topic));
     Memo1->setAccessibleDescription(move ? latin1(content::spokenMoveInput(*move)) : QString());
     ahead_.reset();
 }
