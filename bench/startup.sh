@@ -78,20 +78,19 @@ bash "$root/scripts/deps.sh" test
 (cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target guide floor_window xprobe >/dev/null)
 
 out=$(mktemp -d /tmp/guide-bench.XXXXXX)
-xvfb=
+work=$out
+fail() { echo "startup.sh: $*" >&2; exit 1; }
+source "$root/tests/support/x11.sh"
 cleanup() {
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  stop_xvfb
   # BENCH_KEEP=FOLDER keeps every run's raw figures.
   if [ -n "${BENCH_KEEP:-}" ]; then mkdir -p "$BENCH_KEEP" && cp "$out"/*.short "$out"/*.long "$out"/*.choices "$out"/*.log "$BENCH_KEEP"/ 2>/dev/null || true; fi
   rm -rf "$out"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$out/display" 2>"$out/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$out/display" ] && break; sleep 0.05; done
-[ -s "$out/display" ] || { echo "startup.sh: Xvfb did not start" >&2; cat "$out/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(tr -dc 0-9 <"$out/display") QT_QPA_PLATFORM=xcb
+start_xvfb
+export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$out/run
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 

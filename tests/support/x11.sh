@@ -1,5 +1,5 @@
-# Shell helpers shared by the end-to-end and install checks: a private Xvfb,
-# and waiting for the guide's windows on it. The sourcing script defines
+# Shell helpers shared by the end-to-end and install checks and the start-up
+# benchmark: a private Xvfb, and waiting for the guide's windows on it. The sourcing script defines
 # fail, work (its scratch folder), pids (what its cleanup kills) and
 # guide_pid, and calls stop_xvfb from its cleanup.
 
