@@ -101,7 +101,7 @@ dbus-run-session -- bash "$self" --setting desktop "$out" "$rounds" "$runs"
 # median of column C of the given files ("-" for none)
 median() {
   local c=$1; shift
-  cat "$@" 2>/dev/null | awk -v c="$c" '$c != "-" { print $c }' | sort -g |
+  { cat "$@" 2>/dev/null || true; } | awk -v c="$c" '$c != "-" { print $c }' | sort -g |
     awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) printf "%.2f\n", v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.3f\n", a / b }'; }
