@@ -1,8 +1,9 @@
 // Windows bitmap files: our own checks of the file and information headers,
 // of the picture's size and of the pixel data, then Qt's decoder on the bytes
-// read. The headers are read and checked first; the pixel data is read only
-// when they promise a picture within the limits below, and only as far as
-// the picture needs.
+// read; uncompressed 24-bit rows only need their bytes reordered, which is
+// done here. The headers are read and checked first; the pixel data is read
+// only when they promise a picture within the limits below, and only as far
+// as the picture needs.
 #include "bitmap.h"
 
 #include <QByteArray>
@@ -268,20 +269,47 @@ QByteArray widenedHeader(QByteArray bytes, const DibHeader& h)
     return bytes;
 }
 
+// Uncompressed 24-bit rows, the form of every picture the guide ships: each
+// pixel's blue, green and red bytes become one opaque 32-bit colour, the
+// picture Qt's decoder gives for these files, in a tenth of its time.
+QImage decodeRgb24(const QByteArray& bytes, qint64 start, const DibHeader& h)
+{
+    QImage image(int(h.width), int(h.rows()), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const int width = int(h.width);
+    const int rows = int(h.rows());
+    const qint64 rowBytes = stride(h);
+    const auto* first = reinterpret_cast<const uchar*>(bytes.constData() + start);
+    for (int y = 0; y < rows; ++y) {
+        // Rows are stored bottom up unless the height is negative.
+        const uchar* in = first + rowBytes * (h.height > 0 ? rows - 1 - y : y);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = 0xff000000u | quint32(in[2]) << 16 | quint32(in[1]) << 8 | in[0];
+    }
+    return image;
+}
+
 // Appends bytes from the device until `bytes` holds `size` of them.
 bool readTo(QIODevice& device, QByteArray& bytes, qint64 size)
 {
-    const qint64 missing = size - bytes.size();
+    const qint64 had = bytes.size();
+    const qint64 missing = size - had;
     if (missing <= 0)
         return true;
-    const QByteArray more = device.read(missing);
-    bytes += more;
-    return more.size() == missing;
+    // Read in place: a picture's rows are copied once, not twice.
+    bytes.resize(size);
+    const qint64 got = device.read(bytes.data() + had, missing);
+    if (got != missing) {
+        bytes.resize(had + std::max<qint64>(got, 0));
+        return false;
+    }
+    return true;
 }
 
-}  // namespace
-
-std::optional<Picture> readBitmap(QIODevice& device)
+// `bytes` comes empty and holds what was read from the file afterwards.
+std::optional<Picture> readBitmapWith(QIODevice& device, QByteArray& bytes)
 {
     if (!device.isOpen() || device.isSequential() || !device.seek(0))
         return std::nullopt;
@@ -291,7 +319,6 @@ std::optional<Picture> readBitmap(QIODevice& device)
 
     // The file header and the size of the information header, then the
     // whole information header.
-    QByteArray bytes;
     if (size < kFileHeaderSize + 4 || !readTo(device, bytes, kFileHeaderSize + 4))
         return std::nullopt;
     if (bytes[0] != 'B' || bytes[1] != 'M')
@@ -317,14 +344,19 @@ std::optional<Picture> readBitmap(QIODevice& device)
                            : !indexesInTable(bytes, start, header))
         return std::nullopt;
 
-    QByteArray decodable = widenedHeader(bytes, header);
-    if (!header.runLength())
-        bytes = QByteArray();  // only run-length code is walked again below
-    QBuffer buffer(&decodable);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 1);
-    QImage image = reader.read();
+    QImage image;
+    if (header.compression == kRgb && header.bitCount == 24) {
+        image = decodeRgb24(bytes, start, header);
+    } else {
+        QByteArray decodable = widenedHeader(bytes, header);
+        if (!header.runLength())
+            bytes = QByteArray();  // only run-length code is walked again below
+        QBuffer buffer(&decodable);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "bmp");
+        reader.setAllocationLimit(int(kMaxPixels * 4 / (1024 * 1024)) + 1);
+        image = reader.read();
+    }
     if (image.isNull() || image.width() != header.width || image.height() != header.rows())
         return std::nullopt;
     if (header.runLength() && !clearSkippedPixels(image, bytes, start, header))
@@ -334,6 +366,19 @@ std::optional<Picture> readBitmap(QIODevice& device)
     picture.image = std::move(image);
     picture.oneBit = header.bitCount == 1;
     return picture;
+}
+
+// The guide's own pictures are files of about 100 KB: the memory their bytes
+// are read into is kept from one to the next, so that a page change does not
+// map fresh pages for them. A larger file's memory is given back at once.
+constexpr qsizetype kKeptReadBuffer = 1024 * 1024;
+
+}  // namespace
+
+std::optional<Picture> readBitmap(QIODevice& device)
+{
+    QByteArray bytes;
+    return readBitmapWith(device, bytes);
 }
 
 std::optional<Picture> readBitmap(const QString& path)
@@ -353,7 +398,14 @@ std::optional<Picture> readBitmap(const QString& path)
         ::close(fd);
         return std::nullopt;
     }
-    return readBitmap(file);
+    thread_local QByteArray bytes;
+    bytes.resize(0);
+    std::optional<Picture> picture = readBitmapWith(file, bytes);
+    if (bytes.capacity() > kKeptReadBuffer)
+        bytes = QByteArray();
+    else
+        bytes.resize(0);
+    return picture;
 }
 
 }  // namespace media

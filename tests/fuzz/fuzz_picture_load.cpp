@@ -1,11 +1,13 @@
 // libFuzzer target: any bytes as a picture file, through the guide's own
-// checks and Qt's decoder, and every pixel of an accepted picture read as the
-// picture box reads it.
+// checks and decoding, every pixel of an accepted picture read as the
+// picture box reads it, and the rows the guide decodes itself compared with
+// Qt's decoder.
 #include "media/bitmap.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QtEndian>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -58,6 +60,23 @@ __attribute__((no_sanitize("coverage"))) void checkPixels(const QImage& image)
     (void)sink;
 }
 
+// Uncompressed 24-bit rows are read without Qt's decoder; where the decoder
+// also reads the file, the two pictures must be the same.
+__attribute__((no_sanitize("coverage"))) void checkAsQtDecodes(const QByteArray& bytes, const QImage& image)
+{
+    if (bytes.size() < 34)
+        return;
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const quint32 headerSize = qFromLittleEndian<quint32>(b + 14);
+    const bool rgb24 = headerSize == 12 ? qFromLittleEndian<quint16>(b + 24) == 24
+                                        : qFromLittleEndian<quint16>(b + 28) == 24 && qFromLittleEndian<quint32>(b + 30) == 0;
+    if (!rgb24)
+        return;
+    const QImage qt = QImage::fromData(bytes, "BMP");
+    if (!qt.isNull() && !(qt == image))
+        __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -74,7 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     const std::optional<media::Picture> picture = media::readBitmap(file);
-    if (picture && !picture->image.isNull())
+    if (picture && !picture->image.isNull()) {
         checkPixels(picture->image);
+        checkAsQtDecodes(bytes, picture->image);
+    }
     return 0;
 }

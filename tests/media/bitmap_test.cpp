@@ -428,6 +428,77 @@ TEST_F(BitmapFiles, PixelsRunLengthCodeSkipsGetTheFirstColour)
     EXPECT_EQ(wrong, 0);
 }
 
+// Uncompressed 24-bit files are read without Qt's decoder; the picture must
+// be exactly the one the decoder gives: format, size and every pixel, rows in
+// either order, whatever the padding bytes hold.
+struct Rgb24Layout {
+    const char* name;
+    int headerSize;
+    int width;
+    int height;
+    int tableEntries;  // a colour table, which 24-bit pixels do not use
+    friend void PrintTo(const Rgb24Layout& c, std::ostream* os) { *os << c.name; }
+};
+
+class Rgb24AsQtDecodes : public BitmapFiles, public ::testing::WithParamInterface<Rgb24Layout> {};
+
+TEST_P(Rgb24AsQtDecodes, SamePicture)
+{
+    const Rgb24Layout& c = GetParam();
+    Dib d;
+    d.headerSize = c.headerSize;
+    d.width = c.width;
+    d.height = c.height;
+    d.palette = greyRamp(c.tableEntries);
+    const int rows = std::abs(c.height);
+    d.pixels = packRows(c.width, rows, 24, [](int x, int y) {
+        return (quint32(x) * 2654435761u ^ quint32(y) * 40503u ^ quint32(x * y)) & 0xffffffu;
+    });
+    const int stride = (c.width * 24 + 31) / 32 * 4;
+    for (int row = 0; row < rows; ++row)
+        for (int at = c.width * 3; at < stride; ++at)
+            d.pixels[row * stride + at] = char(0xab);
+    const QByteArray bytes = encode(d);
+
+    const QImage qt = QImage::fromData(bytes, "BMP");
+    ASSERT_FALSE(qt.isNull());
+    const std::optional<media::Picture> picture = media::readBitmap(write(bytes));
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->image.format(), qt.format());
+    EXPECT_EQ(picture->image.size(), qt.size());
+    EXPECT_TRUE(picture->image == qt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, Rgb24AsQtDecodes,
+    ::testing::Values(Rgb24Layout{"OnePixel", 40, 1, 1, 0},
+                      Rgb24Layout{"PaddedByOne", 40, 3, 4, 0},
+                      Rgb24Layout{"PaddedByTwo", 40, 2, 3, 0},
+                      Rgb24Layout{"PaddedByThree", 40, 5, 2, 0},
+                      Rgb24Layout{"Unpadded", 40, 4, 3, 0},
+                      Rgb24Layout{"TopDown", 40, 5, -3, 0},
+                      Rgb24Layout{"CoreHeader", 12, 5, 3, 0},
+                      Rgb24Layout{"Header108", 108, 5, 3, 0},
+                      Rgb24Layout{"Header124TopDown", 124, 6, -2, 0},
+                      Rgb24Layout{"UnusedColourTable", 40, 5, 3, 4},
+                      Rgb24Layout{"TheBox", 40, 239, 149, 0},
+                      Rgb24Layout{"TwiceTheBox", 40, 478, 298, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files are read into memory kept from one to the next: what an earlier,
+// larger file left there must never fill in for bytes a later file lacks.
+TEST_F(BitmapFiles, EachFileIsReadOnItsOwnBytes)
+{
+    const QByteArray large = rgb24Sized(64, 64);
+    QByteArray cut = rgb24Sized(64, 60);
+    cut.chop(5);
+    ASSERT_TRUE(media::readBitmap(write(large, QStringLiteral("large.bmp"))).has_value());
+    EXPECT_FALSE(media::readBitmap(write(cut, QStringLiteral("cut.bmp"))).has_value());
+    const std::optional<media::Picture> small = media::readBitmap(write(rgb24(), QStringLiteral("small.bmp")));
+    ASSERT_TRUE(small.has_value());
+    EXPECT_TRUE(small->image == QImage::fromData(rgb24(), "BMP"));
+}
+
 TEST_F(BitmapFiles, ZeroBytesGiveAnEmptyPicture)
 {
     const std::optional<media::Picture> picture = media::readBitmap(write({}));
