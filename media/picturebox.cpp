@@ -71,7 +71,11 @@ void PictureBox::prepare()
     // The transparent colour is the picture's own, for its twin too.
     const QImage& own = picture_.image;
     const QRgb key = picture_.oneBit ? qRgb(255, 255, 255) : (own.pixel(0, own.height() - 1) | 0xff000000u);
-    drawn_ = QImage(opaque.size(), QImage::Format_ARGB32_Premultiplied);
+    // A page change usually brings a picture of the same size: its keyed
+    // copy goes into the memory of the one before, when nothing else holds it.
+    if (drawn_.size() != opaque.size() || drawn_.format() != QImage::Format_ARGB32_Premultiplied
+        || !drawn_.isDetached())
+        drawn_ = QImage(opaque.size(), QImage::Format_ARGB32_Premultiplied);
     drawn_.setDevicePixelRatio(ratio);
     // The sizes once, not per pixel: QImage's accessors are calls into Qt.
     const int width = opaque.width();

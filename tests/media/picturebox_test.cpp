@@ -204,6 +204,19 @@ TEST_P(PictureBoxTransparency, SetBeforeOrAfterThePictureLooksTheSame)
     }
 }
 
+// The keyed copy of a picture is made in the memory of the one before when
+// the sizes agree: nothing of the earlier picture may show through.
+TEST_P(PictureBoxTransparency, KeyedPictureAfterAnotherShowsOnlyItself)
+{
+    const Keying& c = GetParam();
+    const QImage other = figure(qRgb(9, 9, 9), qRgb(40, 250, 40), qRgb(200, 0, 200));
+    ASSERT_EQ(other.size(), c.picture.size());
+    box_->setPicture({other, false});
+    (void)shown();
+    box_->setPicture({c.picture, c.oneBit});
+    EXPECT_TRUE(sameImage(shown(), expectedFor(true)));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureBoxTransparency,
     ::testing::Values(
