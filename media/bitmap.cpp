@@ -285,7 +285,19 @@ QImage decodeRgb24(const QByteArray& bytes, qint64 start, const DibHeader& h)
         // Rows are stored bottom up unless the height is negative.
         const uchar* in = first + rowBytes * (h.height > 0 ? rows - 1 - y : y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3)
+        int x = 0;
+        // Four pixels from three little-endian words at a time:
+        // BGRB GRBG RBGR.
+        for (; x + 4 <= width; x += 4, in += 12) {
+            const quint32 a = qFromLittleEndian<quint32>(in);
+            const quint32 b = qFromLittleEndian<quint32>(in + 4);
+            const quint32 c = qFromLittleEndian<quint32>(in + 8);
+            out[x] = 0xff000000u | (a & 0xffffffu);
+            out[x + 1] = 0xff000000u | a >> 24 | (b & 0xffffu) << 8;
+            out[x + 2] = 0xff000000u | b >> 16 | (c & 0xffu) << 16;
+            out[x + 3] = 0xff000000u | c >> 8;
+        }
+        for (; x < width; ++x, in += 3)
             out[x] = 0xff000000u | quint32(in[2]) << 16 | quint32(in[1]) << 8 | in[0];
     }
     return image;
