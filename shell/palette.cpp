@@ -41,6 +41,7 @@ QPlainTextEdit* makeTextPane(QWidget* parent, const QRect& bounds, const QString
     pane->setObjectName(QStringLiteral("Memo1"));
     pane->setGeometry(bounds);
     pane->setReadOnly(true);
+    pane->setUndoRedoEnabled(false);  // shown text, never edited: nothing to undo
     pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     pane->setWordWrapMode(QTextOption::WordWrap);
