@@ -147,8 +147,8 @@ void BevelPanel::paintEvent(QPaintEvent*)
     // The caption: centred across the inside, in a band one text line high
     // in the middle, and clipped to that band.
     const QRect inside = all.adjusted(1, 1, -1, -1);
-    if (drawTurned(painter, inside))
-        return;
+    if (caption_.isEmpty() || drawTurned(painter, inside))
+        return;  // the picture's panel has no caption
     const QFont face = captionFont(font());
     const QFontMetrics metrics(face);
     const int textHeight = metrics.height();
