@@ -11,7 +11,8 @@
 # runs (exec to first paint) and one long run (Down pressed at 1 s, the first choice with its
 # sound; VmHWM read at 5 s; CPU use over the next 3 s). Then, per setting, two
 # tours of every roster and topic step through real key presses, guide and
-# floor.
+# floor, and of the same steps in bench/null_window, where Down only refills
+# one rectangle: the measuring method's own floor.
 # Builds what it needs in build/ (the default preset) and prints one table.
 # Usage: bench/startup.sh [ROUNDS] [RUNS]        (default 6 rounds x 5 runs)
 #        BENCH_KEEP=FOLDER bench/startup.sh ...   also keeps the raw figures
@@ -20,6 +21,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=$root/build/bench
 guide=$root/build/bin/guide
 floor=$bench/floor_window
+null=$bench/null_window
 probe=$bench/xprobe
 
 # One setting, inside its own environment: bench/startup.sh --setting NAME OUT ROUNDS RUNS
@@ -65,7 +67,8 @@ if [ "${1:-}" = --setting ]; then
     done
     echo "# $setting: round $r of $rounds done" >&2
   done
-  for name in guide floor; do
+  programs[null]=$null
+  for name in guide floor null; do
     "$probe" choices --tours 2 -- "${programs[$name]}" >"$out/$setting.$name.choices" 2>>"$out/$setting.log"
   done
   exit 0
@@ -75,7 +78,7 @@ rounds=${1:-6}
 runs=${2:-5}
 [ "$runs" -ge 1 ] || { echo "startup.sh: RUNS must be at least 1" >&2; exit 2; }
 bash "$root/scripts/deps.sh" test
-(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target guide floor_window xprobe >/dev/null)
+(cd "$root" && cmake --preset default >/dev/null && cmake --build --preset default --target guide floor_window null_window xprobe >/dev/null)
 
 out=$(mktemp -d /tmp/guide-bench.XXXXXX)
 work=$out
@@ -125,20 +128,20 @@ for setting in bare desktop; do
   unset fig
 done
 echo
-echo "| setting | choice (key press to repainted page) | steps | guide median ms | floor median ms | ratio | guide p99 ms | floor p99 ms | guide max ms |"
-echo "|---|---|---|---|---|---|---|---|---|"
+echo "| setting | choice (key press to repainted page) | steps | guide median ms | floor median ms | ratio | guide p99 ms | floor p99 ms | guide max ms | null window median ms |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 # field F (name=value) of the summary line of KIND in FILE
 summary() { awk -v k="$2" -v f="$3" '$1 == "#" && $2 == k { split($f, kv, "="); print kv[2] }' "$1"; }
 for setting in bare desktop; do
-  g=$out/$setting.guide.choices f=$out/$setting.floor.choices
+  g=$out/$setting.guide.choices f=$out/$setting.floor.choices z=$out/$setting.null.choices
   for kind in roster topic all; do
     label="$kind step"; [ "$kind" = all ] && label="every step"
     echo "| $setting | $label | $(summary "$g" $kind 3) | $(summary "$g" $kind 4) | $(summary "$f" $kind 4) |" \
-         "$(ratio "$(summary "$g" $kind 4)" "$(summary "$f" $kind 4)") | $(summary "$g" $kind 5) | $(summary "$f" $kind 5) | $(summary "$g" $kind 6) |"
+         "$(ratio "$(summary "$g" $kind 4)" "$(summary "$f" $kind 4)") | $(summary "$g" $kind 5) | $(summary "$f" $kind 5) | $(summary "$g" $kind 6) | $(summary "$z" $kind 4) |"
   done
 done
 for setting in bare desktop; do
-  for name in guide floor; do
+  for name in guide floor null; do
     grep -h '^# failures' "$out/$setting.$name.choices" | sed "s/^# /# $setting, $name: /"
   done
 done
