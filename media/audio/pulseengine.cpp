@@ -1,4 +1,4 @@
-// The audio module: the engine behind media::AudioEngine that the program
+// The audio module's engine behind media::AudioEngine, which the program
 // loads after its first paint. It decodes the whole WAV file at open and
 // plays it through a PulseAudio stream of its own at each play.
 //
@@ -7,8 +7,9 @@
 // lock the calls take is only ever held for bookkeeping. A server that has
 // stopped answering (a stopped process), has gone or was never there leaves
 // the choices silent, never late.
+#include "media/audio/pulseengine.h"
+
 #include "media/audio/wavfile.h"
-#include "media/sound.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,6 +38,7 @@ constexpr std::uint32_t kTargetLengthMs = 40;
 constexpr auto kPendingPlay = std::chrono::milliseconds(300);
 
 using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
+using media::kReconnectInterval;
 
 // One play of one sound, from the stream's creation to its end.
 struct Playback {
@@ -47,8 +50,10 @@ struct Playback {
 
 class PulseEngine final : public media::AudioEngine {
 public:
-    PulseEngine()
+    explicit PulseEngine(media::PulseEngineHooks hooks) : hooks_(std::move(hooks))
     {
+        if (!hooks_.now)
+            hooks_.now = &Clock::now;
         loop_ = pa_threaded_mainloop_new();
         if (!loop_)
             return;
@@ -98,9 +103,17 @@ public:
             startPlayback();
             return;
         }
-        if (!PA_CONTEXT_IS_GOOD(state))
-            connect();  // the server went away, or was never there: try again
-        pendingSince_ = Clock::now();
+        const Clock::time_point now = hooks_.now();
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            // The server went away, or was never there: try again, unless
+            // an attempt has just failed.
+            if (failedAt_ && now - *failedAt_ < kReconnectInterval) {
+                pending_ = false;
+                return;
+            }
+            connect();
+        }
+        pendingSince_ = now;
         pending_ = true;
     }
 
@@ -125,13 +138,21 @@ private:
     void connect()
     {
         dropContext();
+        if (hooks_.connecting)
+            hooks_.connecting();
+        contextReady_ = false;
         context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Brawlmere 2 Character Guide");
-        if (!context_)
+        if (!context_) {
+            failedAt_ = hooks_.now();
             return;
+        }
         pa_context_set_state_callback(context_, &PulseEngine::contextChanged, this);
-        // Never start a server of our own: no server means silence.
-        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        // Never start a server of our own: no server means silence. With no
+        // server at all the attempt fails here, at once.
+        if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            failedAt_ = hooks_.now();
             dropContext();
+        }
     }
 
     void dropContext()
@@ -147,10 +168,19 @@ private:
     static void contextChanged(pa_context* context, void* user)
     {
         auto* self = static_cast<PulseEngine*>(user);
-        if (pa_context_get_state(context) != PA_CONTEXT_READY || !self->pending_)
+        const pa_context_state_t state = pa_context_get_state(context);
+        // A connection that was made and is lost later is tried again at
+        // the next play; one that was never made waits for the interval.
+        if (state == PA_CONTEXT_FAILED && !self->contextReady_)
+            self->failedAt_ = self->hooks_.now();
+        if (state != PA_CONTEXT_READY)
+            return;
+        self->contextReady_ = true;
+        self->failedAt_.reset();
+        if (!self->pending_)
             return;
         self->pending_ = false;
-        if (Clock::now() - self->pendingSince_ <= kPendingPlay && self->samples_)
+        if (self->hooks_.now() - self->pendingSince_ <= kPendingPlay && self->samples_)
             self->startPlayback();
     }
 
@@ -242,8 +272,11 @@ private:
             self->stopPlayback();
     }
 
+    media::PulseEngineHooks hooks_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
+    bool contextReady_ = false;                 // the current context has been ready
+    std::optional<Clock::time_point> failedAt_;  // when the last attempt failed unconnected
     std::unique_ptr<Playback> playback_;
     Samples samples_;
     int channels_ = 0;
@@ -254,7 +287,7 @@ private:
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT media::AudioEngine* guide_audio_create_engine()
+std::unique_ptr<media::AudioEngine> media::makePulseEngine(PulseEngineHooks hooks)
 {
-    return new PulseEngine;
+    return std::make_unique<PulseEngine>(std::move(hooks));
 }

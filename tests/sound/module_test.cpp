@@ -1,5 +1,7 @@
 // The audio module loaded from a folder, and its engine on a machine with no
-// sound server: choices are silent and nothing waits.
+// sound server: choices are silent, nothing waits, and connection attempts
+// are spaced out.
+#include "media/audio/pulseengine.h"
 #include "media/programfolder.h"
 #include "media/sound.h"
 
@@ -7,6 +9,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
 
 namespace {
 
@@ -82,6 +87,56 @@ TEST_F(AudioModule, PlayerOnTheModuleEngineReportsOnlyOpenFailures)
     player.setFileName(QStringLiteral(GUIDE_AUDIO_DIR "/sel3.wav"));
     EXPECT_FALSE(player.open());
     EXPECT_FALSE(player.play());
+}
+
+// A clock the test moves, and a count of the engine's connection attempts.
+class ReconnectClock {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    media::PulseEngineHooks hooks()
+    {
+        return {[this] { return Clock::time_point(Clock::duration(now_.load())); }, [this] { ++attempts_; }};
+    }
+    void advance(std::chrono::milliseconds by) { now_ += Clock::duration(by).count(); }
+    int attempts() const { return attempts_; }
+
+private:
+    std::atomic<Clock::rep> now_{Clock::duration(std::chrono::hours(1)).count()};
+    std::atomic<int> attempts_{0};
+};
+
+TEST_F(AudioModule, FailedConnectHoldsOffTheNextForTheInterval)
+{
+    using namespace std::chrono_literals;
+    ReconnectClock clock;
+    std::unique_ptr<media::AudioEngine> engine = media::makePulseEngine(clock.hooks());
+    EXPECT_EQ(clock.attempts(), 1) << "the engine connects as it starts";
+    ASSERT_TRUE(engine->open(kSel1));
+
+    struct Step {
+        std::chrono::milliseconds after;  // since the step before
+        int attempts;                     // made by then, the play included
+    };
+    const Step steps[] = {
+        {0ms, 1},
+        {400ms, 1},
+        {599ms, 1},                        // 999 ms after the failure
+        {1ms, 2},                          // the interval is over: a new attempt, which fails
+        {1ms, 2},
+        {media::kReconnectInterval, 3},
+        {media::kReconnectInterval * 5, 4},  // however long after, one attempt
+        {0ms, 4},
+    };
+    for (const Step& step : steps) {
+        clock.advance(step.after);
+        engine->play();
+        EXPECT_EQ(clock.attempts(), step.attempts) << "after " << step.after.count() << " ms";
+    }
+    // Opening and closing sounds makes no attempt of its own.
+    EXPECT_TRUE(engine->open(kSel2));
+    engine->close();
+    EXPECT_EQ(clock.attempts(), 4);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // libraries leave libpulse and libsndfile to the module, and on a private
 // PulseAudio server with a null sink each play reaches the sink's monitor.
 // Skipped where pulseaudio cannot be started.
+#include "media/audio/pulseengine.h"
 #include "media/sound.h"
 
 #include <gtest/gtest.h>
@@ -132,19 +133,31 @@ int audibleSamples(const QByteArray& pcm)
     return count;
 }
 
-TEST_F(SoundServer, EachPlayReachesTheSink)
+// Records what the sink plays, as 16-bit mono samples on its output.
+void startMonitor(QProcess& monitor, const QProcessEnvironment& env)
 {
-    std::unique_ptr<media::AudioEngine> engine = media::loadAudioEngine(kModule);
-    ASSERT_NE(engine, nullptr);
-
-    QProcess monitor;
-    monitor.setProcessEnvironment(env());
+    monitor.setProcessEnvironment(env);
     monitor.start(QStringLiteral("parec"), {
         QStringLiteral("-d"), QStringLiteral("guide.monitor"), QStringLiteral("--raw"),
         QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
         QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
     ASSERT_TRUE(monitor.waitForReadyRead(5000)) << "no samples from the monitor";
     runEventLoop(200);
+}
+
+void stopMonitor(QProcess& monitor)
+{
+    monitor.kill();
+    monitor.waitForFinished(3000);
+}
+
+TEST_F(SoundServer, EachPlayReachesTheSink)
+{
+    std::unique_ptr<media::AudioEngine> engine = media::loadAudioEngine(kModule);
+    ASSERT_NE(engine, nullptr);
+
+    QProcess monitor;
+    ASSERT_NO_FATAL_FAILURE(startMonitor(monitor, env()));
 
     // What the sink plays between one play() and the next belongs to the first.
     QByteArray before = monitor.readAllStandardOutput();
@@ -158,13 +171,40 @@ TEST_F(SoundServer, EachPlayReachesTheSink)
         runEventLoop(600);
         windows[i] = monitor.readAllStandardOutput();
     }
-    monitor.kill();
-    monitor.waitForFinished(3000);
+    stopMonitor(monitor);
     engine.reset();
 
     EXPECT_EQ(audibleSamples(before), 0) << "the sink was silent before the first play";
     EXPECT_GT(audibleSamples(windows[0]), 0) << "sel1 was heard";
     EXPECT_GT(audibleSamples(windows[1]), 0) << "sel2 was heard";
+}
+
+// An engine that started while no server answered (its attempts failing and
+// spaced out) finds the server that appears, at the first play after the
+// interval between attempts.
+TEST_F(SoundServer, ServerThatAppearsLaterIsFound)
+{
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/guide-test/pulse/native");
+    std::unique_ptr<media::AudioEngine> engine = media::loadAudioEngine(kModule);
+    ASSERT_NE(engine, nullptr);
+    ASSERT_TRUE(engine->open(QStringLiteral(GUIDE_AUDIO_DIR "/sel1.wav")));
+    engine->play();  // fails to connect: silent
+    engine->play();
+    // The engine's threads are idle (its attempts failed at once), so the
+    // variable can change under them.
+    qputenv("PULSE_SERVER", server);
+
+    QProcess monitor;
+    ASSERT_NO_FATAL_FAILURE(startMonitor(monitor, env()));
+    runEventLoop(int(std::chrono::milliseconds(media::kReconnectInterval).count()));
+    monitor.readAllStandardOutput();
+    engine->play();
+    runEventLoop(600);
+    const QByteArray heard = monitor.readAllStandardOutput();
+    stopMonitor(monitor);
+    engine.reset();
+    EXPECT_GT(audibleSamples(heard), 0) << "the play after the interval was heard";
 }
 
 // The engine with the server stopped (SIGSTOP): connected before, and
