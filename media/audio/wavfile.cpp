@@ -31,7 +31,8 @@ constexpr std::int64_t kViewReadFactor = 4;
 // ...plus this much for any file:
 constexpr std::int64_t kViewReadSlack = 1024 * 1024;
 
-// Where the bytes come from: a file opened once, or memory.
+// Where the bytes come from: a file opened once and read where asked, or
+// memory (a small file read whole, or the bytes a caller holds).
 class ByteSource {
 public:
     virtual ~ByteSource() = default;
@@ -43,6 +44,11 @@ public:
 class MemorySource final : public ByteSource {
 public:
     MemorySource(const void* data, std::size_t size) : data_(static_cast<const unsigned char*>(data)), size_(std::int64_t(size)) {}
+    // Bytes of its own: a file read whole.
+    MemorySource(std::unique_ptr<unsigned char[]> bytes, std::size_t size) : MemorySource(bytes.get(), size)
+    {
+        owned_ = std::move(bytes);
+    }
     std::int64_t size() const override { return size_; }
     std::int64_t read(std::int64_t offset, void* into, std::int64_t n) const override
     {
@@ -54,6 +60,7 @@ public:
     }
 
 private:
+    std::unique_ptr<unsigned char[]> owned_;
     const unsigned char* data_;
     std::int64_t size_;
 };
@@ -87,6 +94,25 @@ private:
     std::int64_t size_;
 };
 
+// The first size bytes of fd, or fewer if the file shrank; nothing on an
+// error.
+std::unique_ptr<ByteSource> readWhole(int fd, std::int64_t size)
+{
+    auto bytes = std::make_unique_for_overwrite<unsigned char[]>(std::size_t(std::max<std::int64_t>(size, 1)));
+    std::int64_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, bytes.get() + done, std::size_t(size - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return nullptr;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return std::make_unique<MemorySource>(std::move(bytes), std::size_t(done));
+}
+
 // Opens path for reading only if it is a regular file of at most
 // kMaxFileBytes. O_NONBLOCK, so that opening a FIFO does not wait for a
 // writer; the type is checked on the opened file itself.
@@ -99,6 +125,11 @@ std::unique_ptr<ByteSource> openRegularFile(const QString& path)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
         ::close(fd);
         return nullptr;
+    }
+    if (st.st_size <= kWholeReadBytes) {
+        std::unique_ptr<ByteSource> whole = readWhole(fd, std::int64_t(st.st_size));
+        ::close(fd);
+        return whole;
     }
     return std::make_unique<FileSource>(fd, std::int64_t(st.st_size));
 }

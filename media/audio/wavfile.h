@@ -1,7 +1,8 @@
 // Reading a WAV file whole into 16-bit PCM frames. Our own checks walk the
 // RIFF chunks first; libsndfile then decodes through a bounded view of the
-// file. The audio module plays what this returns; the tests and the fuzzer
-// call it directly.
+// file (a small file is read whole into memory first, in one call). The
+// audio module plays what this returns; the tests and the fuzzer call it
+// directly.
 #pragma once
 
 #include <QString>
@@ -33,6 +34,11 @@ inline constexpr int kMaxSoundSeconds = 5;
 // The largest file read: five seconds of 192 kHz stereo in 64-bit float
 // (15 MB) with room for tags. Anything larger is refused unread.
 inline constexpr std::int64_t kMaxFileBytes = 16 * 1024 * 1024;
+// A file of at most this size is read whole at open, in one call, and
+// decoded from memory; libsndfile would otherwise read it in a few dozen
+// small pieces. Selection sounds are a few kilobytes. A larger file is read
+// piece by piece where libsndfile asks, so that its bytes are never all held.
+inline constexpr std::int64_t kWholeReadBytes = 1024 * 1024;
 // Chunks in a file, and sub-chunks in one LIST chunk: a real file has a
 // handful; this bounds the walk over a file of nothing but chunk headers.
 inline constexpr int kMaxChunks = 256;

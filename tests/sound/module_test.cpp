@@ -89,6 +89,32 @@ TEST_F(AudioModule, PlayerOnTheModuleEngineReportsOnlyOpenFailures)
     EXPECT_FALSE(player.play());
 }
 
+// The engine reads the file anew at each open: the guide's sound replaced
+// by a damaged file of the same size fails the next open (so the choice shows
+// its message), and mended it opens again.
+TEST_F(AudioModule, EngineOpensTheFileAsItIsAtEachOpen)
+{
+    std::unique_ptr<media::AudioEngine> engine = media::loadAudioEngine(kModule);
+    ASSERT_NE(engine, nullptr);
+    QFile sel1(kSel1);
+    ASSERT_TRUE(sel1.open(QIODevice::ReadOnly));
+    const QByteArray good = sel1.readAll();
+    const QByteArray damaged = QByteArray(good).replace(0, 4, "RIFX");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sel1.wav"));
+    const auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+
+    ASSERT_TRUE(write(good));
+    EXPECT_TRUE(engine->open(path));
+    ASSERT_TRUE(write(damaged));
+    EXPECT_FALSE(engine->open(path)) << "damaged, with the same size";
+    ASSERT_TRUE(write(good));
+    EXPECT_TRUE(engine->open(path)) << "mended";
+}
+
 // A clock the test moves, and a count of the engine's connection attempts.
 class ReconnectClock {
 public:

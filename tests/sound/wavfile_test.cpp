@@ -385,6 +385,64 @@ TEST(Sound, BytesAndFileDecodeAlike)
     EXPECT_EQ(fromBytes->samples, (std::vector<qint16>{7, 8, 9}));
 }
 
+// A 16-bit mono sound file of exactly size bytes (even, at least 46), whose
+// samples count up from first.
+QByteArray soundOfSize(qsizetype size, qint16 first)
+{
+    QByteArray data;
+    data.reserve(size - 44);
+    for (qint16 v = first; data.size() < size - 44; ++v)
+        data.append(reinterpret_cast<const char*>(&v), 2);
+    return riff({chunk("fmt ", fmtBody(kPcm, 1, 192000, 16)), chunk("data", data)});
+}
+
+// Every decode reads the file as it is then, whether it is read whole or
+// piece by piece: rewritten in place with another sound of the same size, the
+// new sound; replaced by a damaged file of the same size, nothing; mended,
+// the sound again.
+class ReadAnew : public testing::TestWithParam<qsizetype> {};
+
+TEST_P(ReadAnew, EachDecodeIsOfTheFileAsItIsThen)
+{
+    const qsizetype size = GetParam();
+    const QByteArray first = soundOfSize(size, 0), second = soundOfSize(size, 1000);
+    const QByteArray damaged = QByteArray(first).replace(0, 4, "RIFX");
+    ASSERT_EQ(first.size(), size);
+    ASSERT_EQ(second.size(), size);
+    QTemporaryDir dir;
+    const auto expectSound = [](const QString& path, const QByteArray& bytes, qint16 firstSample) {
+        const auto fromFile = decodeWav(path);
+        const auto fromBytes = media::decodeWavBytes(bytes.constData(), std::size_t(bytes.size()));
+        ASSERT_TRUE(fromFile.has_value());
+        ASSERT_TRUE(fromBytes.has_value());
+        ASSERT_EQ(fromFile->samples.size(), std::size_t(bytes.size() - 44) / 2);
+        EXPECT_EQ(fromFile->samples.front(), firstSample);
+        EXPECT_TRUE(fromFile->samples == fromBytes->samples) << "the samples differ from the file's";
+    };
+
+    const QString path = writeTemp(dir, first);
+    expectSound(path, first, 0);
+    writeTemp(dir, second);  // the same file, truncated and rewritten
+    expectSound(path, second, 1000);
+    const QString other = dir.filePath(QStringLiteral("new.wav"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(damaged), size);
+    file.close();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(other, path));
+    EXPECT_FALSE(decodeWav(path).has_value()) << "replaced by a damaged file of the same size";
+    writeTemp(dir, first);
+    expectSound(path, first, 0);
+}
+
+// A small file, and the largest read whole beside one read piece by piece.
+const char* const kReadAnewNames[] = {"Small", "AtTheWholeReadLimit", "PastTheWholeReadLimit"};
+
+INSTANTIATE_TEST_SUITE_P(Sound, ReadAnew,
+    testing::Values(qsizetype(4096), qsizetype(media::kWholeReadBytes), qsizetype(media::kWholeReadBytes + 2)),
+    [](const testing::TestParamInfo<qsizetype>& info) { return std::string(kReadAnewNames[info.index]); });
+
 int zeroCrossings(const std::vector<qint16>& s)
 {
     int n = 0;
