@@ -350,10 +350,11 @@ void Tform1::paintEvent(QPaintEvent* event)
 void Tform1::afterFirstPaint()
 {
     if (QGuiApplication::windowIcon().isNull()) {
-        // 32 x 32, and 64 x 64 for screens of twice the density.
+        // 32 x 32, and 64 x 64 for screens of twice the density; compiled in,
+        // so no image decoder is loaded for it.
         QIcon icon;
-        for (const QString& file : {art::iconResource(), art::iconTwiceResource()})
-            icon.addPixmap(QPixmap::fromImage(QImage(file)));
+        icon.addPixmap(QPixmap::fromImage(art::icon()));
+        icon.addPixmap(QPixmap::fromImage(art::iconTwice()));
         QGuiApplication::setWindowIcon(icon);
     }
     services_.preloadAudio();

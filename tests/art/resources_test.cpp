@@ -1,7 +1,8 @@
 // The artwork compiled into the program: the application icon (32 x 32,
-// a palette of at most 256 colours) and the Info window's logo (32 x 30, 24
-// bits, an orange-and-yellow figure on black with a black bottom-left pixel),
-// and their twins at twice the size, the same drawings in finer pixels.
+// a palette of at most 256 colours, compiled in as pixels) and the Info
+// window's logo (32 x 30, 24 bits, an orange-and-yellow figure on black with a
+// black bottom-left pixel), and their twins at twice the size, the same
+// drawings in finer pixels.
 #include "bmp_header.h"
 #include "tools/artgen/art.h"
 
@@ -14,40 +15,72 @@
 
 namespace {
 
-std::uint32_t be32(const QByteArray& b, int at)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(b.constData()) + at;
-    return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-}
-
 QByteArray resource(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(ArtResources, IconIs32By32WithAPaletteOf256Colours)
+// The icon as artgen also writes it, a palette PNG, read by Qt's own PNG
+// reader: what the compiled-in pixels must show.
+QImage iconPng(const QString& name)
 {
-    ASSERT_TRUE(QFile(art::iconResource()).exists());
-    const QByteArray png = resource(art::iconResource());
-    ASSERT_GT(png.size(), 33);
-    ASSERT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
-    ASSERT_EQ(png.mid(12, 4), QByteArray("IHDR"));
-    EXPECT_EQ(be32(png, 16), 32u);
-    EXPECT_EQ(be32(png, 20), 32u);
+    const QString path = QStringLiteral(GUIDE_ART_DIR "/") + name;
+    const QByteArray png = resource(path);
+    EXPECT_GT(png.size(), 33) << path.toStdString();
+    if (png.size() <= 33)
+        return {};
+    EXPECT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(png.mid(12, 4), QByteArray("IHDR"));
     EXPECT_EQ(int(png[24]), 8) << "bit depth";
     EXPECT_EQ(int(png[25]), 3) << "colour type: palette";
+    return QImage::fromData(png, "PNG");
+}
 
-    int paletteColours = -1;
-    for (int at = 8; at + 8 <= png.size(); at += 12 + int(be32(png, at)))
-        if (png.mid(at + 4, 4) == "PLTE")
-            paletteColours = int(be32(png, at)) / 3;
-    EXPECT_GT(paletteColours, 16);
-    EXPECT_LE(paletteColours, 256);
+// The compiled-in image beside the PNG's: same size, palette and pixels.
+void expectSameIcon(const QImage& compiled, const QImage& png)
+{
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(compiled.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(png.format(), QImage::Format_Indexed8);
+    ASSERT_EQ(compiled.size(), png.size());
+    EXPECT_EQ(compiled.colorTable(), png.colorTable());
+    int different = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            different += compiled.pixel(x, y) != png.pixel(x, y);
+    EXPECT_EQ(different, 0) << "pixels unlike the PNG's";
+}
 
-    const QImage icon = QImage::fromData(png);
-    EXPECT_EQ(icon.size(), QSize(32, 32));
-    EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+TEST(ArtResources, IconIs32By32WithAPaletteOf256Colours)
+{
+    const QImage icon = art::icon();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    ASSERT_EQ(icon.format(), QImage::Format_Indexed8);
+    const QList<QRgb> palette = icon.colorTable();
+    EXPECT_GT(palette.size(), 16);
+    EXPECT_LE(palette.size(), 256);
+    ASSERT_FALSE(palette.isEmpty());
+    EXPECT_EQ(qAlpha(palette[0]), 0) << "index 0 is the clear entry";
+    for (qsizetype i = 1; i < palette.size(); ++i)
+        EXPECT_EQ(qAlpha(palette[i]), 255) << "entry " << i;
+
+    // A shield on a clear ground: clear corners, an opaque middle.
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(31, 31)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(16, 12)), 255);
+    int clear = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            clear += qAlpha(icon.pixel(x, y)) == 0;
+    EXPECT_GT(clear, 32 * 32 / 10);
+    EXPECT_LT(clear, 32 * 32 / 2);
+}
+
+TEST(ArtResources, CompiledInIconsArePixelForPixelTheIconPngs)
+{
+    expectSameIcon(art::icon(), iconPng(QStringLiteral("icon.png")));
+    expectSameIcon(art::iconTwice(), iconPng(QStringLiteral("icon@2x.png")));
 }
 
 TEST(ArtResources, LogoIsAnOrangeAndYellowFigureOnBlack)
@@ -109,9 +142,8 @@ void expectTwinOf(const QImage& single, const QImage& twin)
 
 TEST(ArtResources, IconTwinIs64By64WithAPaletteOfTheSameDrawing)
 {
-    const QImage icon(QStringLiteral(":/art/icon.png"));
-    const QImage twin(QStringLiteral(":/art/icon@2x.png"));
-    ASSERT_FALSE(twin.isNull()) << "no :/art/icon@2x.png";
+    const QImage icon = art::icon();
+    const QImage twin = art::iconTwice();
     EXPECT_EQ(twin.size(), QSize(64, 64));
     EXPECT_EQ(twin.format(), QImage::Format_Indexed8);
     EXPECT_LE(twin.colorCount(), 256);

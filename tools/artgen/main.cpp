@@ -8,8 +8,11 @@
 //       screens of twice the density (About@2x.bmp beside About.bmp). The
 //       stamp lists the files.
 //   artgen emblems <folder>
-//       icon.png (the application icon) and logo.bmp (the Info window's logo),
-//       and icon@2x.png and logo@2x.bmp, the same at twice the size.
+//       icon_pixels.h, the application icon's pixels (32 x 32, and 64 x 64
+//       at twice the size) as C++ data for the program to compile in;
+//       icon.png and icon@2x.png, the same icon as palette PNGs (what the
+//       tests check the compiled-in pixels against); logo.bmp (the Info
+//       window's logo) and logo@2x.bmp, the same at twice the size.
 //   artgen icons <folder> <name>
 //       the same icon for the desktop's icon theme, in the layout of hicolor:
 //       <N>x<N>/apps/<name>.png for each size of desktopIconSizes, and
@@ -111,14 +114,54 @@ int writePictures(const QString& folder, const QString& stamp)
     return 0;
 }
 
+// One 8-bit palette image as C++ data: NAMEWidth and NAMEHeight,
+// NAMEColours[] (the palette in order, as QRgb) and NAMEIndices[] (one
+// palette index per pixel, row by row from the top, no padding).
+QByteArray indexedImageSource(const QImage& image, const char* name)
+{
+    if (image.format() != QImage::Format_Indexed8 || image.width() % 4 != 0)
+        throw std::runtime_error(std::string(name) + " is not an 8-bit palette image of whole 4-byte rows");
+    QByteArray out;
+    out += QByteArrayLiteral("inline constexpr int ") + name + "Width = " + QByteArray::number(image.width())
+        + ";\n";
+    out += QByteArrayLiteral("inline constexpr int ") + name + "Height = " + QByteArray::number(image.height())
+        + ";\n";
+    out += QByteArrayLiteral("inline constexpr unsigned int ") + name + "Colours[] = {";
+    const QList<QRgb> table = image.colorTable();
+    for (qsizetype i = 0; i < table.size(); ++i)
+        out += (i % 8 ? " " : "\n    ") + QByteArray("0x") + QByteArray::number(table[i], 16).rightJustified(8, '0')
+            + ',';
+    out += QByteArrayLiteral("\n};\n");
+    // Four-byte aligned rows, as QImage takes pixel data it does not own.
+    out += QByteArrayLiteral("alignas(4) inline constexpr unsigned char ") + name + "Indices[] = {";
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            out += (x % 16 ? " " : "\n    ") + QByteArray::number(line[x]) + ',';
+    }
+    out += QByteArrayLiteral("\n};\n");
+    return out;
+}
+
 int writeEmblems(const QString& folder)
 {
+    QByteArray pixels = QByteArrayLiteral(
+        "// Written by artgen emblems: the application icon, 32 x 32 (icon) and 64 x 64\n"
+        "// (iconTwice), as 8-bit palette images. Index 0 is the clear entry.\n"
+        "#pragma once\n\nnamespace art::pixels {\n\n");
+    const QImage icons[] = {applicationIcon(1), applicationIcon(2)};
+    pixels += indexedImageSource(icons[0], "icon");
+    pixels += '\n';
+    pixels += indexedImageSource(icons[1], "iconTwice");
+    pixels += QByteArrayLiteral("\n}  // namespace art::pixels\n");
+    if (!writeFile(folder + QStringLiteral("/icon_pixels.h"), pixels, false))
+        throw std::runtime_error("cannot write into " + folder.toStdString());
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!applicationIcon(scale).save(&buffer, "PNG"))
+        if (!icons[scale - 1].save(&buffer, "PNG"))
             throw std::runtime_error("cannot encode the icon");
         if (!writeFile(folder + QStringLiteral("/icon%1.png").arg(suffix), png, false)
             || !writeFile(folder + QStringLiteral("/logo%1.bmp").arg(suffix), encodeBmp24(logo(scale)), false))
