@@ -7,8 +7,14 @@
 #include "guidemenu.h"
 #include "startup.h"
 
+#include <malloc.h>
+
 int main(int argc, char** argv)
 {
+    // One malloc arena for every thread: the audio and sound-server threads
+    // allocate a few kilobytes now and then, and arenas of their own would
+    // keep their freed pages resident beside the main one.
+    mallopt(M_ARENA_MAX, 1);
     guide::StartArguments args(argc, argv);
     guide::DisplayGuard display;
     GuideApplication app(args.argc(), args.argv());
