@@ -125,8 +125,15 @@ MediaPlayer::MediaPlayer(EngineSource source, Thread thread)
 
 MediaPlayer::~MediaPlayer()
 {
-    if (open_) {
-        post([source = source_] {
+    // The open sound is released; so is one asked for and not yet awaited,
+    // once its open has answered that it opened.
+    if (open_ || pending_) {
+        post([source = source_, pending = pending_] {
+            if (pending) {
+                std::lock_guard lock(pending->mutex);
+                if (!pending->opened.value_or(false))
+                    return;
+            }
             if (AudioEngine* engine = source ? source() : nullptr)
                 engine->close();
         });

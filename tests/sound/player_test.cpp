@@ -51,8 +51,8 @@ private:
 };
 
 struct Step {
-    enum Op { Open, OpenAhead, Play, Destroy } op;
-    QString file{};         // for Open and OpenAhead
+    enum Op { Open, OpenAhead, Ask, Play, Destroy } op;
+    QString file{};         // for Open, OpenAhead and Ask
     bool result = true;     // what open() or play() returns
 };
 
@@ -66,6 +66,8 @@ Step open(const char* file, bool result = true) { return {Step::Open, QString::f
 // requestOpen(), then open() after the file name has moved on: the answer is
 // the requested file's, opened once.
 Step openAhead(const char* file, bool result = true) { return {Step::OpenAhead, QString::fromLatin1(file), result}; }
+// requestOpen() only, never awaited.
+Step ask(const char* file) { return {Step::Ask, QString::fromLatin1(file)}; }
 Step play(bool result = true) { return {Step::Play, {}, result}; }
 Step destroy() { return {Step::Destroy}; }
 
@@ -91,6 +93,10 @@ TEST_P(PlayerOrder, EngineSeesTheCallsInOrder)
             player->setFileName(QStringLiteral("later.wav"));
             EXPECT_EQ(player->open(), step.result) << "open ahead " << step.file.toStdString();
             EXPECT_EQ(player->isOpen(), step.result);
+            break;
+        case Step::Ask:
+            player->setFileName(step.file);
+            player->requestOpen();
             break;
         case Step::Play:
             EXPECT_EQ(player->play(), step.result) << "play";
@@ -133,6 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Sound, PlayerOrder, testing::Values(
                {"open a.wav", "play", "close", "open bad.wav"}},
     PlayerCase{"DestroyAfterAFailedOpenReleasesNothing",
                {open("bad.wav", false), destroy()},
+               {"open bad.wav"}},
+    PlayerCase{"DestroyReleasesASoundAskedForAndNotAwaited",
+               {open("a.wav"), play(), ask("b.wav"), destroy()},
+               {"open a.wav", "play", "close", "open b.wav", "close"}},
+    PlayerCase{"DestroyAfterAFailedOpenAskedForReleasesNothing",
+               {ask("bad.wav"), destroy()},
                {"open bad.wav"}}),
     [](const testing::TestParamInfo<PlayerCase>& info) { return std::string(info.param.name); });
 
