@@ -271,7 +271,8 @@ QByteArray widenedHeader(QByteArray bytes, const DibHeader& h)
 
 // Uncompressed 24-bit rows, the form of every picture the guide ships: each
 // pixel's blue, green and red bytes become one opaque 32-bit colour, the
-// picture Qt's decoder gives for these files, in a tenth of its time.
+// picture Qt's decoder gives for these files, without its per-pixel
+// colour masks and row-by-row reads.
 QImage decodeRgb24(const QByteArray& bytes, qint64 start, const DibHeader& h)
 {
     QImage image(int(h.width), int(h.rows()), QImage::Format_RGB32);
