@@ -111,6 +111,9 @@ void writeOverview(std::string_view entryName, PageSurface& surface);
 // and writes its lines. For the entry "Game Modes" Transparent is switched off
 // first, for every topic of it.
 void writeTopicPage(std::string_view entryName, std::string_view topicName, PageSurface& surface);
+// The path of the first picture writeTopicPage loads for the pair; empty
+// when it loads none.
+std::string topicPicturePath(std::string_view entryName, std::string_view topicName);
 
 // Where a page's picture is, relative to the program folder with backslash
 // separators: its folder + its file. A move page's folder is "pics\attacks\".

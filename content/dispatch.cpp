@@ -97,6 +97,16 @@ void writeTopicPage(std::string_view entryName, std::string_view topicName, Page
     }
 }
 
+std::string topicPicturePath(std::string_view entryName, std::string_view topicName)
+{
+    // In the order writeTopicPage offers the pair to the pages.
+    if (const ReferencePage* page = findReferencePage(entryName, topicName))
+        return picturePath(*page);
+    if (const MovePage* page = findMovePage(entryName, topicName))
+        return picturePath(*page);
+    return {};
+}
+
 std::string picturePath(const ReferencePage& page)
 {
     return pathIn(page.folder, page.pictureFile);

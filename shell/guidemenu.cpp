@@ -264,11 +264,7 @@ std::string Tform1::firstTopicPicture() const
     const std::string_view topic = view(topicName);
     if (entry == topic)
         return content::portraitPath(entry);  // the overview comes first
-    if (const content::ReferencePage* page = content::findReferencePage(entry, topic))
-        return content::picturePath(*page);
-    if (const content::MovePage* page = content::findMovePage(entry, topic))
-        return content::picturePath(*page);
-    return {};
+    return content::topicPicturePath(entry, topic);
 }
 
 void Tform1::attacksClick()

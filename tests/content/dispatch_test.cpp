@@ -69,6 +69,19 @@ TEST(content, DispatchFindsPagesByTheExactPairOnly)
     }
 }
 
+TEST(content, TopicPicturePathIsTheFirstPictureTheDispatchLoads)
+{
+    for (const KeyRow& row : keyRows)
+        EXPECT_EQ(topicPicturePath(row.entry, row.topic), row.picture) << row.name;
+    for (const RosterEntry& entry : roster()) {
+        for (std::string_view topic : entry.topics) {
+            const std::vector<Event> pictures = topicPage(entry.name, topic).only(Event::Picture);
+            ASSERT_FALSE(pictures.empty()) << entry.name << " / \"" << topic << '"';
+            EXPECT_EQ(topicPicturePath(entry.name, topic), pictures.front().text) << entry.name << " / \"" << topic << '"';
+        }
+    }
+}
+
 TEST(content, DispatchLookAlikeTopicsOpenTheirOwnPages)
 {
     const auto lines = [](const RecordingSurface& s) {
