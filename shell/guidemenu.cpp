@@ -256,32 +256,27 @@ void Tform1::loadchar(const QString& name)
     attacks->setCurrentIndex(0);
 }
 
-std::string Tform1::firstTopicPicture() const
+void Tform1::attacksClick()
 {
+    // The pair stays as it is through the page: an overview's reload puts
+    // the entry name back as the one topic.
     const QByteArray entryName = chars->currentText().toLatin1();
     const QByteArray topicName = attacks->currentText().toLatin1();
     const std::string_view entry = view(entryName);
     const std::string_view topic = view(topicName);
-    if (entry == topic)
-        return content::portraitPath(entry);  // the overview comes first
-    return content::topicPicturePath(entry, topic);
-}
-
-void Tform1::attacksClick()
-{
+    const bool overview = entry == topic;
+    // The overview's portrait comes first, then the topic page's picture.
     playSelectionSound(QStringLiteral("audio\\sel2.wav"), QStringLiteral("Couldn't find sel2.wav"),
-                       firstTopicPicture());
+                       overview ? content::portraitPath(entry) : content::topicPicturePath(entry, topic));
     Memo1->clear();
-    if (attacks->currentText() != chars->currentText())
+    if (!overview)
         Image1->setTransparent(true);
     else
         loadchar(chars->currentText());
-    const QByteArray entry = chars->currentText().toLatin1();
-    const QByteArray topic = attacks->currentText().toLatin1();
-    content::writeTopicPage(view(entry), view(topic), *this);
+    content::writeTopicPage(entry, topic, *this);
     showLines();
     // A move page's input, spelled for speech, is the text pane's description.
-    const content::MovePage* move = content::findMovePage(view(entry), view(topic));
+    const content::MovePage* move = content::findMovePage(entry, topic);
     Memo1->setAccessibleDescription(move ? latin1(content::spokenMoveInput(*move)) : QString());
     ahead_.reset();
 }

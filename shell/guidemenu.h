@@ -87,7 +87,6 @@ private:
     // (firstPicture, when there is one) is read ahead.
     void playSelectionSound(const QString& soundFile, const QString& message, std::string_view firstPicture);
     std::optional<media::BoxPicture> readPicture(std::string_view relativePath);
-    std::string firstTopicPicture() const;  // the first picture the topic choice loads
     QString folder() const;
 
     // content::PageSurface
