@@ -12,13 +12,27 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-QByteArray bitmapBytes(int width, int height, QRgb colour)
+namespace {
+
+QByteArray packedBitmap(int width, int height, const std::function<quint32(int x, int y)>& colourAt)
 {
     bmptest::Dib dib;
     dib.width = width;
     dib.height = height;
-    dib.pixels = bmptest::packRows(width, height, 24, [colour](int, int) { return colour; });
+    dib.pixels = bmptest::packRows(width, height, 24, colourAt);
     return bmptest::encode(dib);
+}
+
+}  // namespace
+
+QByteArray bitmapBytes(int width, int height, QRgb colour)
+{
+    return packedBitmap(width, height, [colour](int, int) { return colour; });
+}
+
+QByteArray bitmapBytes(const QImage& image)
+{
+    return packedBitmap(image.width(), image.height(), [&image](int x, int y) { return image.pixel(x, y) & 0xffffffu; });
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -7,6 +7,7 @@
 #include "media/sound.h"
 #include "shell/guidemenu.h"
 
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -15,6 +16,8 @@
 
 // A w x h 24-bit bitmap filled with one colour.
 QByteArray bitmapBytes(int width, int height, QRgb colour);
+// The image as a 24-bit bitmap file.
+QByteArray bitmapBytes(const QImage& image);
 void writeFile(const QString& path, const QByteArray& bytes);
 
 struct RecordingMessages : media::MessageSink {

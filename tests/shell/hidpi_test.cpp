@@ -8,7 +8,6 @@
 #include "fixtures.h"
 
 #include "media/picturebox.h"
-#include "tests/media/bmp_writer.h"
 #include "shell/Unit2.h"
 #include "shell/palette.h"
 
@@ -33,17 +32,6 @@ QImage patterned(int width, int height, QRgb background)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, y == height - 1 ? background : qRgb(x % 256, y % 256, 90 + (x + y) % 2));
     return image;
-}
-
-// The picture as a 24-bit bitmap file.
-QByteArray bmpBytes(const QImage& image)
-{
-    bmptest::Dib dib;
-    dib.width = image.width();
-    dib.height = image.height();
-    dib.pixels = bmptest::packRows(image.width(), image.height(), 24,
-                                   [&image](int x, int y) { return image.pixel(x, y) & 0xffffffu; });
-    return bmptest::encode(dib);
 }
 
 class ScaleTwo : public ::testing::Test {
@@ -172,8 +160,8 @@ protected:
 
 TEST_F(WindowAtScaleTwo, UsesTheTwinBesideAPortraitThatLoads)
 {
-    put("Vorn.bmp", bmpBytes(vorn));
-    put("Vorn@2x.bmp", bmpBytes(vornTwin));
+    put("Vorn.bmp", bitmapBytes(vorn));
+    put("Vorn@2x.bmp", bitmapBytes(vornTwin));
     f.chooseEntry("Vorn");
     EXPECT_TRUE(f.messages.shown.isEmpty());
     EXPECT_EQ(f.form().Image1->picture().image.convertToFormat(QImage::Format_RGB32), vorn);
@@ -192,7 +180,7 @@ class BadTwin : public WindowAtScaleTwo, public ::testing::WithParamInterface<Tw
 // itself is shown as at 96 dpi.
 TEST_P(BadTwin, IsIgnoredSilently)
 {
-    put("Vorn.bmp", bmpBytes(vorn));
+    put("Vorn.bmp", bitmapBytes(vorn));
     if (const QByteArray bytes = GetParam().bytes(vornTwin); !bytes.isNull())
         put("Vorn@2x.bmp", bytes);
     f.chooseEntry("Vorn");
@@ -205,26 +193,26 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadTwin,
     ::testing::Values(
         TwinFault{"Missing", [](const QImage&) { return QByteArray(); }},
-        TwinFault{"Truncated", [](const QImage& twin) { return bmpBytes(twin).left(60); }},
+        TwinFault{"Truncated", [](const QImage& twin) { return bitmapBytes(twin).left(60); }},
         TwinFault{"NotABitmap", [](const QImage&) { return QByteArray("GIF89a not a bitmap at all"); }},
         TwinFault{"ZeroBytes", [](const QImage&) { return QByteArray(""); }},
-        TwinFault{"NotTwiceTheSize", [](const QImage&) { return bmpBytes(patterned(9, 6, qRgb(0, 0, 255))); }}),
+        TwinFault{"NotTwiceTheSize", [](const QImage&) { return bitmapBytes(patterned(9, 6, qRgb(0, 0, 255))); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The portrait's own rules hold whatever its twin: a portrait that does not
 // load gives its message and the previous picture stays, with its twin.
 TEST_F(WindowAtScaleTwo, APortraitThatDoesNotLoadKeepsThePreviousPictureWhateverItsTwin)
 {
-    put("Vorn.bmp", bmpBytes(vorn));
-    put("Vorn@2x.bmp", bmpBytes(vornTwin));
+    put("Vorn.bmp", bitmapBytes(vorn));
+    put("Vorn@2x.bmp", bitmapBytes(vornTwin));
     f.chooseEntry("Vorn");
     ASSERT_FALSE(f.form().Image1->twice().isNull());
 
     QFile::remove(portrait("Aldrek.bmp"));
-    put("Aldrek@2x.bmp", bmpBytes(patterned(6, 4, qRgb(255, 0, 0))));
+    put("Aldrek@2x.bmp", bitmapBytes(patterned(6, 4, qRgb(255, 0, 0))));
     f.chooseEntry("Aldrek");
-    put("Brunmar.bmp", bmpBytes(vorn).left(60));
-    put("Brunmar@2x.bmp", bmpBytes(patterned(6, 4, qRgb(255, 0, 0))));
+    put("Brunmar.bmp", bitmapBytes(vorn).left(60));
+    put("Brunmar@2x.bmp", bitmapBytes(patterned(6, 4, qRgb(255, 0, 0))));
     f.chooseEntry("Brunmar");
 
     EXPECT_EQ(f.messages.shown, (QStringList{"Couldn't find Aldrek.bmp", "Couldn't find Brunmar.bmp"}));
