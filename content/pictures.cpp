@@ -194,6 +194,13 @@ bool samePath(std::string_view a, std::string_view b)
     return true;
 }
 
+// Whether the path ends in that file name, compared as samePath compares:
+// what every path made of a folder and that file name does.
+bool endsWithFile(std::string_view path, std::string_view file)
+{
+    return path.size() >= file.size() && samePath(path.substr(path.size() - file.size()), file);
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
@@ -391,12 +398,14 @@ std::string pictureDescription(std::string_view relativePath)
     for (const RosterEntry& entry : roster())
         if (samePath(portraitPath(entry.name), relativePath))
             return portraitSentence(entry);
+    // Of the many topic pages, only those whose file the path ends in have
+    // their path made and compared.
     for (const ReferencePage& page : referencePages())
-        if (samePath(picturePath(page), relativePath))
+        if (endsWithFile(relativePath, page.pictureFile) && samePath(picturePath(page), relativePath))
             if (const ReferenceArt* art = findReferenceArt(page.entry, page.topic))
                 return referenceSentence(page, *art);
     for (const MovePage& page : movePages())
-        if (samePath(picturePath(page), relativePath))
+        if (endsWithFile(relativePath, page.pictureFile) && samePath(picturePath(page), relativePath))
             return moveSentence(picturePages(page.pictureFile));
     return {};
 }

@@ -66,7 +66,10 @@ TEST(PictureDescription, PortraitsReferenceAndMovePictures)
         {"pics\\attacks\\masj2.bmp", "Storm Jab: Maudrec strikes a foe"},
         {"pics\\attacks\\id.bmp", "Dirk: a dirk, with the input that throws it"},
         {"pics\\attacks\\solo.bmp", "Solo Cup: a tournament bracket of single fighters ending at a cup"},
+        {"PICS/Attacks/ALQJ.BMP", "Quick Jab: Aldrek strikes a foe"},  // compared as the file system does
         {"pics\\attacks\\nosuch.bmp", ""},
+        {"pics\\attacks\\xalqj.bmp", ""},  // ends in a page's file name, but is another file
+        {"alqj.bmp", ""},
         {"", ""},
     };
     for (const auto& [path, words] : table)
