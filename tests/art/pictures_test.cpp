@@ -5,6 +5,7 @@
 // has a twin at twice the size that shows the same art in finer pixels; and
 // the generator paints the same bytes on every run.
 #include "bmp_header.h"
+#include "twin_likeness.h"
 #include "content/content.h"
 
 #include <QCryptographicHash>
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -205,22 +205,11 @@ TEST(ArtPictures, EveryPictureHasATwinDrawnAtTwiceTheSize)
             EXPECT_EQ(b.pixel(0, b.height - 1), a.pixel(0, a.height - 1)) << "another key colour";
         }
 
-        double difference = 0;
-        int mixedBlocks = 0;
-        for (int y = 0; y < a.height; ++y)
-            for (int x = 0; x < a.width; ++x) {
-                const QRgb block[] = {b.pixel(2 * x, 2 * y), b.pixel(2 * x + 1, 2 * y),
-                                      b.pixel(2 * x, 2 * y + 1), b.pixel(2 * x + 1, 2 * y + 1)};
-                mixedBlocks += !(block[0] == block[1] && block[0] == block[2] && block[0] == block[3]);
-                const QRgb px = a.pixel(x, y);
-                for (auto channel : {qRed, qGreen, qBlue}) {
-                    const int sum = channel(block[0]) + channel(block[1]) + channel(block[2]) + channel(block[3]);
-                    difference += std::abs(sum / 4.0 - channel(px));
-                }
-            }
-        const double pixels = double(a.width) * a.height;
-        EXPECT_LT(difference / (3 * pixels), 8.0) << "the twin does not show the same picture";
-        EXPECT_GT(mixedBlocks / pixels, 0.05) << "the twin looks pixel-doubled";
+        const art_test::TwinLikeness likeness = art_test::twinLikeness(
+            a.width, a.height, [&a](int x, int y) { return a.pixel(x, y); },
+            [&b](int x, int y) { return b.pixel(x, y); }, {16, 8, 0});  // red, green, blue
+        EXPECT_LT(likeness.meanDifference, 8.0) << "the twin does not show the same picture";
+        EXPECT_GT(likeness.mixedShare, 0.05) << "the twin looks pixel-doubled";
     }
 }
 

@@ -4,14 +4,13 @@
 // black bottom-left pixel), and their twins at twice the size, the same
 // drawings in finer pixels.
 #include "bmp_header.h"
+#include "twin_likeness.h"
 #include "tools/artgen/art.h"
 
 #include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 
@@ -122,22 +121,11 @@ void expectTwinOf(const QImage& single, const QImage& twin)
     ASSERT_EQ(twin.size(), single.size() * 2);
     const QImage a = single.convertToFormat(QImage::Format_ARGB32);
     const QImage b = twin.convertToFormat(QImage::Format_ARGB32);
-    double difference = 0;
-    int mixed = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb block[] = {b.pixel(2 * x, 2 * y), b.pixel(2 * x + 1, 2 * y), b.pixel(2 * x, 2 * y + 1),
-                                  b.pixel(2 * x + 1, 2 * y + 1)};
-            mixed += !(block[0] == block[1] && block[0] == block[2] && block[0] == block[3]);
-            for (const int shift : {0, 8, 16, 24}) {  // blue, green, red, alpha
-                const auto channel = [shift](QRgb px) { return int((px >> shift) & 0xff); };
-                const int sum = channel(block[0]) + channel(block[1]) + channel(block[2]) + channel(block[3]);
-                difference += std::abs(sum / 4.0 - channel(a.pixel(x, y)));
-            }
-        }
-    const double pixels = double(a.width()) * a.height();
-    EXPECT_LT(difference / (4 * pixels), 12.0) << "not the same drawing";
-    EXPECT_GT(mixed / pixels, 0.1) << "pixel-doubled";
+    const art_test::TwinLikeness likeness = art_test::twinLikeness(
+        a.width(), a.height(), [&a](int x, int y) { return a.pixel(x, y); },
+        [&b](int x, int y) { return b.pixel(x, y); }, {0, 8, 16, 24});  // blue, green, red, alpha
+    EXPECT_LT(likeness.meanDifference, 12.0) << "not the same drawing";
+    EXPECT_GT(likeness.mixedShare, 0.1) << "pixel-doubled";
 }
 
 TEST(ArtResources, IconTwinIs64By64WithAPaletteOfTheSameDrawing)
