@@ -93,12 +93,13 @@ int writePictures(const QString& folder, const QString& stamp)
             setPictureScale(scale);
             bool transparent = false;
             const QImage image = paint(job->second, transparent);
-            if (scale == 1)
+            if (scale == 1) {
                 size = image.size();
-            else if (image.size() != size * 2)
+                if (size.width() > kBoxWidth || size.height() > kBoxHeight)
+                    throw std::runtime_error(name + " is larger than the picture box");
+            } else if (image.size() != size * 2) {
                 throw std::runtime_error(name + " is not drawn at twice the size");
-            if (size.width() > kBoxWidth || size.height() > kBoxHeight)
-                throw std::runtime_error(name + " is larger than the picture box");
+            }
             if (transparent && image.pixel(0, image.height() - 1) != kKey)
                 throw std::runtime_error(name + " is shown transparent but does not stand on the key colour");
             const std::string& relative = scale == 1 ? output.file : output.twiceFile;
