@@ -37,26 +37,6 @@ void putLe(QByteArray& out, quint32 value, int bytes)
         out.append(char((value >> (8 * i)) & 0xFF));
 }
 
-// A canonical RIFF/WAVE file: "fmt " chunk then "data" chunk. dataSize
-// overrides the size written in the data chunk's header.
-QByteArray wavFile(int formatTag, int channels, int rate, int bits, const QByteArray& data,
-                   std::optional<quint32> dataSize = std::nullopt)
-{
-    QByteArray out("RIFF");
-    putLe(out, quint32(36 + data.size()), 4);
-    out += "WAVEfmt ";
-    putLe(out, 16, 4);
-    putLe(out, quint32(formatTag), 2);
-    putLe(out, quint32(channels), 2);
-    putLe(out, quint32(rate), 4);
-    putLe(out, quint32(rate * channels * bits / 8), 4);
-    putLe(out, quint32(channels * bits / 8), 2);
-    putLe(out, quint32(bits), 2);
-    out += "data";
-    putLe(out, dataSize.value_or(quint32(data.size())), 4);
-    return out + data;
-}
-
 template <typename T>
 QByteArray rawSamples(std::initializer_list<T> values)
 {
@@ -70,8 +50,6 @@ QByteArray rawSamples(std::initializer_list<T> values)
 }
 
 constexpr int kPcm = 1, kFloat = 3;
-
-const QByteArray kPcm16Mono = wavFile(kPcm, 1, 44100, 16, rawSamples<qint16>({0, 1000, -1000, 32767, -32768}));
 
 QByteArray le(quint32 value, int bytes)
 {
@@ -105,6 +83,18 @@ QByteArray fmtBody(int formatTag, int channels, int rate, int bits)
     return le(quint32(formatTag), 2) + le(quint32(channels), 2) + le(quint32(rate), 4)
         + le(quint32(rate * channels * bits / 8), 4) + le(quint32(channels * bits / 8), 2) + le(quint32(bits), 2);
 }
+
+// A canonical RIFF/WAVE file: "fmt " chunk then "data" chunk, with no pad
+// byte after odd data. dataSize overrides the size written in the data
+// chunk's header.
+QByteArray wavFile(int formatTag, int channels, int rate, int bits, const QByteArray& data,
+                   std::optional<quint32> dataSize = std::nullopt)
+{
+    return riff({chunk("fmt ", fmtBody(formatTag, channels, rate, bits)),
+                 "data" + le(dataSize.value_or(quint32(data.size())), 4) + data});
+}
+
+const QByteArray kPcm16Mono = wavFile(kPcm, 1, 44100, 16, rawSamples<qint16>({0, 1000, -1000, 32767, -32768}));
 
 // WAVE_FORMAT_EXTENSIBLE around a plain format tag.
 QByteArray extensibleBody(int subFormat, int channels, int rate, int bits)
