@@ -71,11 +71,6 @@ AudioEngine* moduleAudioEngine()
     return state.engine.get();
 }
 
-void preloadAudio()
-{
-    moduleAudioEngine();
-}
-
 // The audio thread and its queue of jobs. Shared with the thread, so that a
 // thread that has to be left running at the end keeps what it uses.
 struct MediaPlayer::Worker {

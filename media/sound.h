@@ -30,10 +30,10 @@ public:
 };
 
 // The engine of the audio module in the program folder, loaded on the first
-// call (nullptr when the module cannot be loaded). Call preloadAudio() in idle
-// time after the first paint, so that the first choice does not wait for it.
+// call (nullptr when the module cannot be loaded). MediaPlayer::preload()
+// makes that first call on the player's audio thread, in idle time after the
+// first paint, so that neither the window nor the first choice waits for it.
 AudioEngine* moduleAudioEngine();
-void preloadAudio();
 
 // Loads the audio module file at modulePath and creates an engine of it;
 // nullptr when the file is missing, is not a library or lacks the engine

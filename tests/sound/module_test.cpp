@@ -46,8 +46,8 @@ TEST_F(AudioModule, LoadsOnlyTheRealModule)
 TEST_F(AudioModule, NoModuleBesideTheProgramFailsEveryOpen)
 {
     ASSERT_FALSE(QFile::exists(media::programFolder() + QStringLiteral("libguide_audio.so")));
-    media::preloadAudio();
-    media::preloadAudio();
+    media::moduleAudioEngine();
+    media::moduleAudioEngine();
     EXPECT_EQ(media::moduleAudioEngine(), nullptr);
 
     media::MediaPlayer player;
