@@ -29,15 +29,21 @@ QList<QRgb> greyRamp(int n)
     return palette;
 }
 
-// A 3 x 2 picture of 24 bits, bottom row first, the base of most damaged files.
-QByteArray rgb24(int headerSize = 40)
+// A picture of `width` x `height` at 24 bits, pixels included.
+QByteArray rgb24Sized(int width, int height, int headerSize = 40)
 {
     Dib d;
     d.headerSize = headerSize;
-    d.width = 3;
-    d.height = 2;
-    d.pixels = packRows(3, 2, 24, colourAt);
+    d.width = width;
+    d.height = height;
+    d.pixels = packRows(width, height, 24, colourAt);
     return encode(d);
+}
+
+// A 3 x 2 picture of 24 bits, bottom row first, the base of most damaged files.
+QByteArray rgb24(int headerSize = 40)
+{
+    return rgb24Sized(3, 2, headerSize);
 }
 
 QByteArray rgb24TopDown()
@@ -89,23 +95,6 @@ QByteArray indexed(int headerSize, int bitCount)
     return encode(d);
 }
 
-// 4 x 2 in run-length code: a run of colour 1 on the bottom row; on the top
-// row three literal pixels 2, 3, 4 and a run of colour 5. The truncated one
-// ends after the bottom row, between two codes, which Qt's decoder accepts.
-QByteArray rle8(bool complete = true)
-{
-    Dib d;
-    d.width = 4;
-    d.height = 2;
-    d.bitCount = 8;
-    d.compression = 1;
-    d.palette = greyRamp(6);
-    d.pixels = QByteArray::fromHex("0401" "0000" "0003020304" "00" "0105" "0001");
-    if (!complete)
-        d.pixels.truncate(4);
-    return encode(d);
-}
-
 QByteArray patched(QByteArray bytes, int at, quint32 value, int width = 4)
 {
     if (width == 2)
@@ -129,6 +118,14 @@ QByteArray runLength(int bitCount, int width, int height, int colours, const cha
     return encode(d);
 }
 
+// 4 x 2 in run-length code: a run of colour 1 on the bottom row; on the top
+// row three literal pixels 2, 3, 4 and a run of colour 5. The truncated one
+// ends after the bottom row, between two codes, which Qt's decoder accepts.
+QByteArray rle8(bool complete = true)
+{
+    return runLength(8, 4, 2, 6, complete ? "0401" "0000" "0003020304" "00" "0105" "0001" : "0401" "0000");
+}
+
 // Uncompressed indexed pixels of `width` x `height`, value(x, y) counted from
 // the top, with a colour table of `colours` entries.
 QByteArray indexedWith(int bitCount, int width, int height, int colours,
@@ -140,16 +137,6 @@ QByteArray indexedWith(int bitCount, int width, int height, int colours,
     d.bitCount = bitCount;
     d.palette = greyRamp(colours);
     d.pixels = packRows(width, height, bitCount, value);
-    return encode(d);
-}
-
-// A picture of `width` x `height` at 24 bits, pixels included.
-QByteArray rgb24Sized(int width, int height)
-{
-    Dib d;
-    d.width = width;
-    d.height = height;
-    d.pixels = packRows(width, height, 24, colourAt);
     return encode(d);
 }
 
