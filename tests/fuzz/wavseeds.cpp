@@ -3,54 +3,25 @@
 // float, plain and extensible, mono and stereo, with LIST/INFO chunks before
 // and after the data, odd-sized and unknown chunks) and a few it refuses
 // (ADPCM, the looping LIST). Usage: wavseeds FOLDER
+#include "tests/sound/wav_writer.h"
+
+#include <QByteArray>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 namespace {
 
-using Bytes = std::string;
-
-Bytes le(std::uint32_t v, int n)
-{
-    Bytes out;
-    for (int i = 0; i < n; ++i)
-        out += char((v >> (8 * i)) & 0xFF);
-    return out;
-}
-
-Bytes chunk(const Bytes& id, const Bytes& body)
-{
-    Bytes out = id + le(std::uint32_t(body.size()), 4) + body;
-    if (body.size() & 1)
-        out += '\0';
-    return out;
-}
-
-Bytes riff(const std::vector<Bytes>& chunks)
-{
-    Bytes body = "WAVE";
-    for (const Bytes& c : chunks)
-        body += c;
-    return "RIFF" + le(std::uint32_t(body.size()), 4) + body;
-}
-
-Bytes fmt(int tag, int channels, int rate, int bits)
-{
-    return le(tag, 2) + le(channels, 2) + le(rate, 4) + le(rate * channels * bits / 8, 4)
-        + le(channels * bits / 8, 2) + le(bits, 2);
-}
-
-Bytes extensible(int subFormat, int channels, int rate, int bits)
-{
-    static const char tail[] = "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71";
-    return fmt(0xFFFE, channels, rate, bits) + le(22, 2) + le(bits, 2) + le(channels == 1 ? 4 : 3, 4)
-        + le(subFormat, 2) + Bytes(tail, 14);
-}
+using Bytes = QByteArray;
+using wavtest::chunk;
+using wavtest::extensibleBody;
+using wavtest::fmtBody;
+using wavtest::le;
+using wavtest::riff;
 
 // frames of a quiet sine in the encoding (1 PCM, 3 float) and width.
 Bytes samples(int tag, int bits, int channels, int frames)
@@ -87,7 +58,7 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder);
     int written = 0;
     auto write = [&](const std::string& name, const Bytes& bytes) {
-        std::ofstream(folder / (name + ".wav"), std::ios::binary) << bytes;
+        std::ofstream(folder / (name + ".wav"), std::ios::binary).write(bytes.constData(), bytes.size());
         ++written;
     };
 
@@ -98,19 +69,19 @@ int main(int argc, char** argv)
         for (int channels : {1, 2}) {
             const std::string name = std::string(e.name) + (channels == 1 ? "-mono" : "-stereo");
             const Bytes data = chunk("data", samples(e.tag, e.bits, channels, 24));
-            write(name, riff({chunk("fmt ", fmt(e.tag, channels, 22050, e.bits)), data}));
-            write(name + "-info", riff({chunk("fmt ", fmt(e.tag, channels, 44100, e.bits)), kInfo, data}));
-            write(name + "-extensible", riff({chunk("fmt ", extensible(e.tag, channels, 48000, e.bits)), data, kInfo}));
+            write(name, riff({chunk("fmt ", fmtBody(e.tag, channels, 22050, e.bits)), data}));
+            write(name + "-info", riff({chunk("fmt ", fmtBody(e.tag, channels, 44100, e.bits)), kInfo, data}));
+            write(name + "-extensible", riff({chunk("fmt ", extensibleBody(e.tag, channels, 48000, e.bits)), data, kInfo}));
         }
     }
-    const Bytes fmt16 = chunk("fmt ", fmt(1, 1, 44100, 16));
+    const Bytes fmt16 = chunk("fmt ", fmtBody(1, 1, 44100, 16));
     const Bytes data16 = chunk("data", samples(1, 16, 1, 16));
     write("fact-odd-chunk", riff({fmt16, chunk("fact", le(16, 4)), chunk("abcd", "xyz"), data16}));
     write("cue-adtl", riff({fmt16, data16, chunk("cue ", le(1, 4) + Bytes(24, '\0')),
                             chunk("LIST", "adtl" + chunk("labl", le(1, 4) + "mark"))}));
     write("data-cut-off", riff({fmt16, "data" + le(1000, 4) + samples(1, 16, 1, 8)}));
     write("zero-padded", riff({fmt16, data16}) + Bytes(64, '\0'));
-    write("ima-adpcm", riff({chunk("fmt ", fmt(0x11, 1, 8000, 4) + le(2, 2) + le(505, 2)), chunk("data", Bytes(256, '\x11'))}));
+    write("ima-adpcm", riff({chunk("fmt ", fmtBody(0x11, 1, 8000, 4) + le(2, 2) + le(505, 2)), chunk("data", Bytes(256, '\x11'))}));
     write("looping-list", riff({fmt16, chunk("LIST", "INFO" + Bytes("XXXX") + le(0xFFFFFFF8u, 4)), chunk("data", Bytes(8, '\0'))}));
     std::printf("wavseeds: %d files in %s\n", written, folder.c_str());
     return 0;

@@ -3,6 +3,7 @@
 // libsndfile loop), and the two sounds that the build writes beside the
 // program.
 #include "media/audio/wavfile.h"
+#include "wav_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,11 @@
 namespace {
 
 using media::decodeWav;
-
-void putLe(QByteArray& out, quint32 value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.append(char((value >> (8 * i)) & 0xFF));
-}
+using wavtest::chunk;
+using wavtest::extensibleBody;
+using wavtest::fmtBody;
+using wavtest::le;
+using wavtest::riff;
 
 template <typename T>
 QByteArray rawSamples(std::initializer_list<T> values)
@@ -51,39 +51,6 @@ QByteArray rawSamples(std::initializer_list<T> values)
 
 constexpr int kPcm = 1, kFloat = 3;
 
-QByteArray le(quint32 value, int bytes)
-{
-    QByteArray out;
-    putLe(out, value, bytes);
-    return out;
-}
-
-// One chunk: id, size (the body's unless given), body and its pad byte.
-QByteArray chunk(const char* id, const QByteArray& body, std::optional<quint32> size = std::nullopt)
-{
-    QByteArray out(id, 4);
-    putLe(out, size.value_or(quint32(body.size())), 4);
-    out += body;
-    if (body.size() & 1)
-        out += '\0';
-    return out;
-}
-
-// A RIFF/WAVE file of the given chunks.
-QByteArray riff(std::initializer_list<QByteArray> chunks)
-{
-    QByteArray body("WAVE");
-    for (const QByteArray& c : chunks)
-        body += c;
-    return "RIFF" + le(quint32(body.size()), 4) + body;
-}
-
-QByteArray fmtBody(int formatTag, int channels, int rate, int bits)
-{
-    return le(quint32(formatTag), 2) + le(quint32(channels), 2) + le(quint32(rate), 4)
-        + le(quint32(rate * channels * bits / 8), 4) + le(quint32(channels * bits / 8), 2) + le(quint32(bits), 2);
-}
-
 // A canonical RIFF/WAVE file: "fmt " chunk then "data" chunk, with no pad
 // byte after odd data. dataSize overrides the size written in the data
 // chunk's header.
@@ -95,14 +62,6 @@ QByteArray wavFile(int formatTag, int channels, int rate, int bits, const QByteA
 }
 
 const QByteArray kPcm16Mono = wavFile(kPcm, 1, 44100, 16, rawSamples<qint16>({0, 1000, -1000, 32767, -32768}));
-
-// WAVE_FORMAT_EXTENSIBLE around a plain format tag.
-QByteArray extensibleBody(int subFormat, int channels, int rate, int bits)
-{
-    static const char tail[] = "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71";
-    return fmtBody(0xFFFE, channels, rate, bits) + le(22, 2) + le(quint32(bits), 2) + le(channels == 1 ? 4 : 3, 4)
-        + le(quint32(subFormat), 2) + QByteArray(tail, 14);
-}
 
 const QByteArray kThreeSamples = rawSamples<qint16>({7, 8, 9});
 const QByteArray kFmt16 = chunk("fmt ", fmtBody(1, 1, 44100, 16));
