@@ -9,7 +9,7 @@ repaint=${3:-}
 # Cases that read the window as a screen reader does run on a session bus of
 # their own, so that they never reach the desktop's.
 case $case_name in
-keyboard|no-sound-server|looping-sound|huge-picture)
+keyboard|no-sound-server|looping-sound|huge-picture|screen-reader)
   if [ -z "${GUIDE_E2E_OWN_BUS:-}" ]; then
     command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session missing" >&2; exit 1; }
     GUIDE_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -367,18 +367,9 @@ PY
   expect_exit || fail "exit status"
   ;;
 screen-reader)
-  command -v dbus-run-session >/dev/null || fail "dbus-run-session missing"
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-  dbus-run-session -- bash -c '
-    set -e
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    sleep 1
-    (cd / && exec "'"$prog"'") >"'"$work"'/guide.log" 2>&1 &
-    g=$!
-    /usr/bin/python3 "'"$(dirname "$0")"'/a11y.py"; rc=$?
-    kill $g 2>/dev/null || true
-    exit $rc
-  '
+  start_atspi
+  start_guide
+  /usr/bin/python3 "$(dirname "$0")/a11y.py" || fail "what a screen reader hears"
   ;;
 *)
   fail "unknown case $case_name"
