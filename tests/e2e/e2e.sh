@@ -108,14 +108,6 @@ steps_repaint() {
   echo "repaint ms: $(tr '\n' ' ' <"$work/repaint.txt")"
 }
 
-expect_exit() {
-  for _ in $(seq 100); do
-    kill -0 "$guide_pid" 2>/dev/null || { wait "$guide_pid"; return $?; }
-    sleep 0.05
-  done
-  fail "the guide did not end"
-}
-
 case $case_name in
 starts)
   start_guide

@@ -103,8 +103,7 @@ launcher)
   for key in Down Down Down Tab Down Down Tab Down; do xdotool key "$key"; sleep 0.15; done
   no_message_box 0.5
   xdotool key Escape
-  for _ in $(seq 100); do kill -0 "$guide_pid" 2>/dev/null || break; sleep 0.05; done
-  wait "$guide_pid" || fail "exit status $?"
+  expect_exit || fail "exit status $?"
   ;;
 no-display)
   install_guide

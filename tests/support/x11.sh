@@ -1,7 +1,8 @@
-# Shell helpers shared by the end-to-end and install checks and the start-up
-# benchmark: a private Xvfb, and waiting for the guide's windows on it. The sourcing script defines
-# fail, work (its scratch folder), pids (what its cleanup kills) and
-# guide_pid, and calls stop_xvfb from its cleanup.
+# Shell helpers shared by the end-to-end and install checks and the
+# benchmarks: a private Xvfb, and waiting for the guide's windows on it and
+# for its end. The sourcing script defines fail, work (its scratch folder),
+# pids (what its cleanup kills) and guide_pid, and calls stop_xvfb from its
+# cleanup.
 
 xvfb_pid=
 
@@ -49,4 +50,13 @@ no_window() {
   sleep "${2:-0.5}"
   [ -z "$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)" ] \
     || fail "unexpected window '$pattern': $(cat "$work/guide.log")"
+}
+
+# Waits up to 5 s for the guide to end; returns its exit status.
+expect_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$guide_pid" 2>/dev/null || { wait "$guide_pid"; return $?; }
+    sleep 0.05
+  done
+  fail "the guide did not end"
 }
