@@ -20,13 +20,11 @@ out=$(mktemp -d /tmp/guide-memory.XXXXXX)
 work=$out
 fail() { echo "memory.sh: $*" >&2; exit 1; }
 source "$root/tests/support/x11.sh"
+source "$root/bench/common.sh"
 trap 'stop_xvfb; rm -rf "$out"' EXIT
 trap 'exit 130' INT TERM HUP
-start_xvfb
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$out/run
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-unset XDG_CURRENT_DESKTOP QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$out/no-session-bus PULSE_SERVER=unix:/nonexistent
+use_private_display "$out"
+use_bare_setting "$out"
 
 for r in $(seq "$runs"); do
   for name in guide floor; do
@@ -68,8 +66,7 @@ done | awk -v runs="$runs" '
     printf "%+8.0f %8.0f %8.0f  (sum of the medians)\n", tg - tf, tg, tf > "/dev/stderr"
   }' 2>"$out/sum" | sort -k1,1gr >"$out/table"
 
-median_hwm() { awk '{ print $3 }' "$1" | sort -g | awk '{ v[NR] = $1 } END { printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "# bench/memory.sh $(date -u +%Y-%m-%d), bare setting, $runs runs each; peak RSS (VmHWM at 5 s): guide $(median_hwm "$out/guide.hwm") MiB, floor $(median_hwm "$out/floor.hwm") MiB"
+echo "# bench/memory.sh $(date -u +%Y-%m-%d), bare setting, $runs runs each; peak RSS (VmHWM at 5 s): guide $(median 3 "$out/guide.hwm") MiB, floor $(median 3 "$out/floor.hwm") MiB"
 echo
 echo "| guide - floor KiB | guide KiB | floor KiB | mapping |"
 echo "|---|---|---|---|"

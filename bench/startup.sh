@@ -23,6 +23,7 @@ guide=$root/build/bin/guide
 floor=$bench/floor_window
 null=$bench/null_window
 probe=$bench/xprobe
+source "$root/bench/common.sh"
 
 # One setting, inside its own environment: bench/startup.sh --setting NAME OUT ROUNDS RUNS
 if [ "${1:-}" = --setting ]; then
@@ -48,10 +49,7 @@ if [ "${1:-}" = --setting ]; then
     pactl info >/dev/null 2>&1 || { echo "startup.sh: pulseaudio did not start" >&2; cat "$out/pulse.log" >&2; exit 1; }
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CURRENT_DESKTOP=GNOME
   else
-    # No session bus at all: an unset address would make libdbus start one
-    # through X11 autolaunch.
-    unset XDG_CURRENT_DESKTOP QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$out/no-session-bus PULSE_SERVER=unix:/nonexistent
+    use_bare_setting "$out"
   fi
   for r in $(seq "$rounds"); do
     # Run by run, guide and floor take turns, and which goes first alternates.
@@ -92,21 +90,12 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
-start_xvfb
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$out/run
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+use_private_display "$out"
 
 self=$root/bench/startup.sh
 env -u DBUS_SESSION_BUS_ADDRESS bash "$self" --setting bare "$out" "$rounds" "$runs"
 dbus-run-session -- bash "$self" --setting desktop "$out" "$rounds" "$runs"
 
-# median of column C of the given files ("-" for none)
-median() {
-  local c=$1; shift
-  { cat "$@" 2>/dev/null || true; } | awk -v c="$c" '$c != "-" { print $c }' | sort -g |
-    awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) printf "%.2f\n", v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.3f\n", a / b }'; }
 
 echo "# bench/startup.sh $(date -u +%Y-%m-%d), $(nproc) cores, $rounds rounds x $runs runs, $(uname -m)"
