@@ -47,6 +47,8 @@ if [ "${1:-}" = --setting ]; then
       sleep 0.1
     done
     pactl info >/dev/null 2>&1 || { echo "startup.sh: pulseaudio did not start" >&2; cat "$out/pulse.log" >&2; exit 1; }
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 \
+      || { echo "startup.sh: the accessibility bus did not start" >&2; exit 1; }
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CURRENT_DESKTOP=GNOME
   else
     use_bare_setting "$out"
