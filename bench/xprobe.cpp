@@ -184,16 +184,14 @@ public:
     }
 
     // Waits until the pixel has the colour; returns the time it was read.
+    // The pixel is read back every millisecond; damage only ends a wait early.
     std::optional<double> waitPixel(int x, int y, unsigned rgb, double deadline)
     {
         while (nowMs() < deadline) {
-            bool damaged = false;
             while (XPending(display_)) {
                 XEvent event;
                 XNextEvent(display_, &event);
-                damaged |= event.type == damageEvent_ + XDamageNotify;
             }
-            (void)damaged;  // read back on damage and every millisecond anyway
             if (pixel(x, y) == static_cast<long>(rgb))
                 return nowMs();
             waitForEvents(1);
