@@ -23,7 +23,9 @@ guide=$root/build/bin/guide
 floor=$bench/floor_window
 null=$bench/null_window
 probe=$bench/xprobe
+fail() { echo "startup.sh: $*" >&2; exit 1; }
 source "$root/bench/common.sh"
+source "$root/tests/support/pulse.sh"
 
 # One setting, inside its own environment: bench/startup.sh --setting NAME OUT ROUNDS RUNS
 if [ "${1:-}" = --setting ]; then
@@ -32,23 +34,15 @@ if [ "${1:-}" = --setting ]; then
   if [ "$setting" = desktop ]; then
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     launcher=$!
-    export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
-    mkdir -p "$PULSE_RUNTIME_PATH"
-    pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --realtime=no --high-priority=no \
-      --use-pid-file=no --log-level=error -L 'module-null-sink sink_name=bench' \
-      -L "module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/native" \
-      >"$out/pulse.log" 2>&1 &
-    server=$!
-    trap 'kill "$server" "$launcher" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
-    export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/native
+    trap 'kill ${pulse_pid:-} "$launcher" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+    start_null_pulse "$out/pulse" bench
     for _ in $(seq 50); do
       dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && pactl info >/dev/null 2>&1 && break
+        >/dev/null 2>&1 && break
       sleep 0.1
     done
-    pactl info >/dev/null 2>&1 || { echo "startup.sh: pulseaudio did not start" >&2; cat "$out/pulse.log" >&2; exit 1; }
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 \
-      || { echo "startup.sh: the accessibility bus did not start" >&2; exit 1; }
+      || fail "the accessibility bus did not start"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CURRENT_DESKTOP=GNOME
   else
     use_bare_setting "$out"
@@ -82,7 +76,6 @@ bash "$root/scripts/deps.sh" test
 
 out=$(mktemp -d /tmp/guide-bench.XXXXXX)
 work=$out
-fail() { echo "startup.sh: $*" >&2; exit 1; }
 source "$root/tests/support/x11.sh"
 cleanup() {
   stop_xvfb

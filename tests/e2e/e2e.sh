@@ -28,6 +28,7 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/../support/x11.sh"
+source "$(dirname "$0")/../support/pulse.sh"
 
 start_xvfb
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -80,17 +81,8 @@ observe() {
 # A private PulseAudio with a null sink "guide"; sets PULSE_SERVER and
 # pulse_pid.
 start_sound_server() {
-  local pulse=$work/pulse
-  mkdir -p "$pulse/run"
-  (export HOME=$pulse XDG_CONFIG_HOME=$pulse/config XDG_RUNTIME_DIR=$pulse PULSE_RUNTIME_PATH=$pulse/run
-   exec pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --realtime=no --high-priority=no \
-     --use-pid-file=no --log-level=error -L 'module-null-sink sink_name=guide' \
-     -L "module-native-protocol-unix auth-anonymous=1 socket=$pulse/native") >"$work/pulse.log" 2>&1 &
-  pulse_pid=$!
+  start_null_pulse "$work/pulse" guide
   pids+=("$pulse_pid")
-  export PULSE_SERVER=unix:$pulse/native
-  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-  pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(cat "$work/pulse.log")"
 }
 
 # Steps through the lists with KEYS and fails unless each step repaints the
